@@ -1,0 +1,191 @@
+// CFile and CStdioFile over POSIX files and stdio buffering.
+#include "Mfc/StdioFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Mfc/ShellPath.h"
+#include "Win/CodePage.h"
+#include "Win/FileSystem.h"
+
+namespace {
+
+int CauseOf(int osError) {
+  switch (osError) {
+    case ENOENT: return CFileException::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return CFileException::badPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return CFileException::accessDenied;
+    case EMFILE:
+    case ENFILE: return CFileException::tooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT: return CFileException::diskFull;
+    case EIO: return CFileException::hardIO;
+    default: return CFileException::genericException;
+  }
+}
+
+// A missing folder reads as a bad path, a missing file in an existing one as "not found".
+int OpenCause(int osError, const std::wstring& path) {
+  if (osError != ENOENT) return CauseOf(osError);
+  const std::size_t sep = path.find_last_of(L"\\/");
+  if (sep == std::wstring::npos || sep == 0) return CFileException::fileNotFound;
+  return vplat::FolderExists(std::wstring_view(path).substr(0, sep)) ? CFileException::fileNotFound
+                                                                    : CFileException::badPath;
+}
+
+bool IsAscii(const std::wstring& s) {
+  for (wchar_t c : s) {
+    if (static_cast<unsigned long>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool IsAscii(const std::string& s) {
+  for (char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CFile::CFile(LPCTSTR path, UINT flags) {
+  CFileException error;
+  if (!Open(path, flags, &error)) throw error;
+}
+
+CFile::~CFile() { Abort(); }
+
+BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error) {
+  const std::wstring wpath = path ? path : L"";
+  auto fail = [&](int cause) {
+    if (error) *error = CFileException(cause, wpath);
+    return FALSE;
+  };
+  if (m_file) return fail(CFileException::genericException);
+  if (wpath.empty() || wpath.find(L'\0') != std::wstring::npos) return fail(CFileException::badPath);
+  const UINT access = flags & 0x3;
+  int oflags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
+  if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
+  const std::string native = vplat::ToNativePath(wpath);
+  const int fd = ::open(native.c_str(), oflags, 0666);
+  if (fd < 0) return fail(OpenCause(errno, wpath));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return fail(CFileException::accessDenied);
+  }
+  std::FILE* file = ::fdopen(fd, access == modeWrite ? "wb" : access == modeReadWrite ? "r+b" : "rb");
+  if (!file) {
+    const int e = errno;
+    ::close(fd);
+    return fail(CauseOf(e));
+  }
+  m_file = file;
+  m_path = CString(wpath);
+  m_writeError = false;
+  return TRUE;
+}
+
+void CFile::Close() {
+  if (!m_file) return;
+  std::FILE* file = m_file;
+  m_file = nullptr;
+  if (std::fclose(file) != 0) ThrowWriteError(errno);
+}
+
+void CFile::Abort() {
+  if (!m_file) return;
+  if (std::fclose(m_file) != 0) m_writeError = true;
+  m_file = nullptr;
+}
+
+UINT CFile::Read(void* buffer, UINT count) {
+  if (!m_file || !buffer || count == 0) return 0;
+  return static_cast<UINT>(std::fread(buffer, 1, count, m_file));
+}
+
+void CFile::Write(const void* buffer, UINT count) {
+  if (count == 0) return;
+  if (!m_file || !buffer) ThrowWriteError(EBADF);
+  if (std::fwrite(buffer, 1, count, m_file) != count) ThrowWriteError(errno);
+}
+
+void CFile::Flush() {
+  if (m_file && std::fflush(m_file) != 0) ThrowWriteError(errno);
+}
+
+ULONGLONG CFile::GetLength() const {
+  if (!m_file) return 0;
+  std::fflush(m_file);
+  struct stat st;
+  return ::fstat(::fileno(m_file), &st) == 0 ? static_cast<ULONGLONG>(st.st_size) : 0;
+}
+
+ULONGLONG CFile::GetPosition() const {
+  if (!m_file) return 0;
+  const long long pos = ::ftello(m_file);
+  return pos < 0 ? 0 : static_cast<ULONGLONG>(pos);
+}
+
+ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
+  const int whence = from == end ? SEEK_END : from == current ? SEEK_CUR : SEEK_SET;
+  if (!m_file || ::fseeko(m_file, static_cast<off_t>(offset), whence) != 0) {
+    throw CFileException(CFileException::badSeek, m_path.str());
+  }
+  return GetPosition();
+}
+
+CString CFile::GetFileName() const { return PathFindFileNameW(m_path); }
+
+CString CFile::GetFileTitle() const {
+  CString name = GetFileName();
+  PathRemoveExtensionW(name);
+  return name;
+}
+
+void CFile::ThrowWriteError(int osError) {
+  m_writeError = true;
+  throw CFileException(CauseOf(osError), m_path.str());
+}
+
+void CStdioFile::WriteString(LPCTSTR text) {
+  if (!m_file) ThrowWriteError(EBADF);
+  if (!text || !*text) return;
+  std::wstring wide;
+  for (const wchar_t* p = text; *p; ++p) {
+    if (*p == L'\n') wide += L'\r';
+    wide += *p;
+  }
+  std::string bytes;
+  if (IsAscii(wide)) {
+    bytes.assign(wide.begin(), wide.end());
+  } else {
+    bytes = vplat::WideToMultiByte(wide, m_codePage.empty() ? vplat::GetAnsiCodePage() : m_codePage);
+  }
+  Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+BOOL CStdioFile::ReadString(CString& line) {
+  line.Empty();
+  if (!m_file) return FALSE;
+  std::string bytes;
+  int c = 0;
+  while ((c = std::getc(m_file)) != EOF && c != '\n') bytes += static_cast<char>(c);
+  if (c == EOF && bytes.empty()) return FALSE;
+  if (c == '\n' && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+  if (IsAscii(bytes)) {
+    line.str().assign(bytes.begin(), bytes.end());
+  } else {
+    line = CString(vplat::MultiByteToWide(bytes, m_codePage.empty() ? vplat::GetAnsiCodePage() : m_codePage));
+  }
+  return TRUE;
+}

@@ -1,0 +1,218 @@
+// The foundation library's operations over the platform's files, code pages
+// and property exchange.
+#include "Vo/FndBase.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "Win/CodePage.h"
+#include "Win/FileSystem.h"
+#include "Xtp/PropExchange.h"
+
+namespace {
+
+bool Blank(wchar_t c) { return vplat::IsAsciiSpace(c); }
+
+std::wstring Trimmed(const std::wstring& s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && Blank(s[b])) ++b;
+  while (e > b && Blank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+bool Native(LPCTSTR path, std::string& out) {
+  if (!path || !*path) return false;
+  out = vplat::ToNativePath(path);
+  return true;
+}
+
+bool ReadFileBytes(const std::string& native, std::string& out) {
+  FILE* f = std::fopen(native.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Writes a temporary file beside the target and renames it over the target,
+// so that a failed write leaves an existing file as it was.
+bool ReplaceFile(const std::string& native, const std::string& bytes) {
+  std::string tmp = native + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return false;
+  struct stat st;
+  const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(tmp.c_str(), native.c_str()) == 0;
+  if (!ok) ::unlink(tmp.c_str());
+  return ok;
+}
+
+bool AppendFile(const std::string& native, const std::string& bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+// Decodes text-file bytes: UTF-8 or UTF-16 after a byte-order mark, else ANSI.
+std::wstring DecodeText(const std::string& bytes) {
+  auto starts = [&](const char* bom, size_t n) { return bytes.size() >= n && bytes.compare(0, n, bom, n) == 0; };
+  if (starts("\xEF\xBB\xBF", 3)) return vplat::Utf8ToWide(std::string_view(bytes).substr(3));
+  if (starts("\xFF\xFE", 2)) return vplat::Utf16LeToWide(std::string_view(bytes).substr(2));
+  if (starts("\xFE\xFF", 2)) return vplat::MultiByteToWide(std::string_view(bytes).substr(2), "UTF-16BE");
+  return vplat::AnsiToWide(bytes);
+}
+
+// Index of the ')' that closes the '(' at `open`, or npos.
+size_t MatchingParen(const std::wstring& s, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < s.size(); ++i) {
+    if (s[i] == L'(') ++depth;
+    if (s[i] == L')' && --depth == 0) return i;
+  }
+  return std::wstring::npos;
+}
+
+}  // namespace
+
+namespace VoFndBaseU {
+
+bool IsFileExist(LPCTSTR path) { return path && vplat::FileExists(path); }
+bool IsFolderExist(LPCTSTR path) { return path && vplat::FolderExists(path); }
+bool IsPathExist(LPCTSTR path) { return path && vplat::PathExists(path); }
+bool CreateFolder(LPCTSTR path) { return path && vplat::CreateFolderTree(path); }
+
+bool ExchangeYesNo(CXTPPropExchange* px, LPCTSTR key, int& flag, int def) { return PX_Bool(px, key, flag, def); }
+bool ExchangeYesNo(CXTPPropExchange* px, LPCTSTR key, bool& value) { return PX_Bool(px, key, value); }
+
+int SplitText(const CString& text, const CString& separator, CStringArray& pieces, unsigned flags) {
+  pieces.RemoveAll();
+  const std::wstring& s = text.str();
+  const std::wstring& sep = separator.str();
+  if (s.empty()) return 0;
+  auto add = [&](std::wstring piece) {
+    if (flags & kSplitTrim) piece = Trimmed(piece);
+    if ((flags & kSplitDropEmpty) && piece.empty()) return;
+    pieces.Add(CString(std::move(piece)));
+  };
+  if (sep.empty()) {
+    add(s);
+    return static_cast<int>(pieces.GetSize());
+  }
+  size_t from = 0;
+  for (size_t at = s.find(sep); at != std::wstring::npos; at = s.find(sep, from)) {
+    add(s.substr(from, at - from));
+    from = at + sep.size();
+  }
+  add(s.substr(from));
+  return static_cast<int>(pieces.GetSize());
+}
+
+CString TrimNumberText(const CString& text) {
+  std::wstring s = text.str();
+  const size_t dot = s.find(L'.');
+  if (dot == std::wstring::npos) return text;
+  auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+  size_t i = 0;
+  while (i < dot && s[i] == L' ') ++i;
+  if (i < dot && (s[i] == L'-' || s[i] == L'+')) ++i;
+  for (; i < s.size(); ++i) {
+    if (i != dot && !digit(s[i])) return text;
+  }
+  size_t end = s.size();
+  while (end > dot + 1 && s[end - 1] == L'0') --end;
+  if (end == dot + 1) end = dot;
+  s.resize(end);
+  if (s.empty() || !digit(s.back())) s += L'0';
+  return CString(std::move(s));
+}
+
+bool ReadTextFile(LPCTSTR path, CStringArray& entries, LPCTSTR commentMark, bool keepComments) {
+  std::string native;
+  std::string bytes;
+  if (!Native(path, native) || vplat::FolderExists(path) || !ReadFileBytes(native, bytes)) return false;
+  const std::wstring text = DecodeText(bytes);
+  const std::wstring mark = commentMark ? commentMark : L"";
+  CStringArray lines;
+  auto add = [&](size_t from, size_t to) {
+    std::wstring line = text.substr(from, to - from);
+    if (!keepComments && !mark.empty() && line.compare(0, mark.size(), mark) == 0) return;
+    lines.Add(CString(std::move(line)));
+  };
+  size_t from = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != L'\r' && text[i] != L'\n') continue;
+    add(from, i);
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+    from = i + 1;
+  }
+  if (from < text.size()) add(from, text.size());
+  entries = lines;
+  return true;
+}
+
+bool WriteTextFile(LPCTSTR path, const CStringArray& entries, unsigned mode) {
+  std::string native;
+  if (!Native(path, native) || vplat::FolderExists(path)) return false;
+  std::wstring text;
+  for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+    if (i > 0 && !(mode & kWriteLineEnds)) text += L"\r\n";
+    text += entries[i].str();
+    if (mode & kWriteLineEnds) text += L"\r\n";
+  }
+  const std::string bytes = vplat::WideToAnsi(text);
+  return (mode & kWriteReplace) ? ReplaceFile(native, bytes) : AppendFile(native, bytes);
+}
+
+CString GetListItem(const CString& list, int index) {
+  if (index < 0) return CString();
+  std::wstring s = Trimmed(list.str());
+  if (!s.empty() && s[0] == L'(') {
+    const size_t close = MatchingParen(s, 0);
+    if (close == std::wstring::npos) {
+      s.erase(0, 1);
+    } else if (close + 1 == s.size()) {
+      s = s.substr(1, close - 1);
+    }
+  }
+  const size_t n = s.size();
+  size_t i = 0;
+  for (int k = 0;; ++k) {
+    while (i < n && (Blank(s[i]) || s[i] == L')')) ++i;
+    if (i >= n) return CString();
+    const size_t start = i;
+    if (s[i] == L'(') {
+      const size_t close = MatchingParen(s, i);
+      i = close == std::wstring::npos ? n : close + 1;
+    } else {
+      while (i < n && !Blank(s[i]) && s[i] != L'(' && s[i] != L')') ++i;
+    }
+    if (k == index) return CString(s.substr(start, i - start));
+  }
+}
+
+}  // namespace VoFndBaseU

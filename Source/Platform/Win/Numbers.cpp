@@ -1,0 +1,90 @@
+// Wide number conversions in the C locale.
+#include "Win/Numbers.h"
+
+#include <climits>
+#include <cstdint>
+#include <cwchar>
+#include <locale.h>
+#include <wchar.h>
+
+namespace {
+
+bool IsBlank(wchar_t c) {
+  return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
+}
+
+const wchar_t* SkipBlanks(const wchar_t* p) {
+  while (IsBlank(*p)) ++p;
+  return p;
+}
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+// Reads a signed decimal integer and clamps it to [lo, hi].
+long long ParseSaturated(const wchar_t* text, long long lo, long long hi) {
+  if (!text) return 0;
+  const wchar_t* p = SkipBlanks(text);
+  bool negative = false;
+  if (*p == L'+' || *p == L'-') negative = *p++ == L'-';
+  // Accumulate the magnitude as a negative number: its range covers lo.
+  long long v = 0;
+  bool clamped = false;
+  for (; *p >= L'0' && *p <= L'9'; ++p) {
+    const int d = *p - L'0';
+    if (clamped) continue;
+    if (v < (LLONG_MIN + d) / 10) {
+      clamped = true;
+      v = LLONG_MIN;
+      continue;
+    }
+    v = v * 10 - d;
+  }
+  if (negative) return v < lo ? lo : v;
+  if (clamped || v < -hi) return hi;
+  return -v;
+}
+
+std::wstring ToRadix(unsigned long long magnitude, bool negative, int radix) {
+  if (radix < 2 || radix > 36) return std::wstring();
+  static const wchar_t kDigits[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
+  std::wstring out;
+  do {
+    out.insert(out.begin(), kDigits[magnitude % static_cast<unsigned>(radix)]);
+    magnitude /= static_cast<unsigned>(radix);
+  } while (magnitude != 0);
+  if (negative) out.insert(out.begin(), L'-');
+  return out;
+}
+
+}  // namespace
+
+double _wtof(const wchar_t* text) {
+  if (!text) return 0.0;
+  const wchar_t* p = SkipBlanks(text);
+  wchar_t* end = nullptr;
+  const double v = wcstod_l(p, &end, CLocale());
+  return end == p ? 0.0 : v;
+}
+
+int _wtoi(const wchar_t* text) { return static_cast<int>(ParseSaturated(text, INT_MIN, INT_MAX)); }
+
+long _wtol(const wchar_t* text) { return static_cast<long>(ParseSaturated(text, INT32_MIN, INT32_MAX)); }
+
+long long _wtoi64(const wchar_t* text) { return ParseSaturated(text, LLONG_MIN, LLONG_MAX); }
+
+namespace vplat {
+
+std::wstring IntToWide(int value, int radix) {
+  if (radix == 10 && value < 0) return ToRadix(0ULL - static_cast<unsigned long long>(value), true, radix);
+  return ToRadix(static_cast<unsigned int>(value), false, radix);
+}
+
+std::wstring Int64ToWide(long long value, int radix) {
+  if (radix == 10 && value < 0) return ToRadix(0ULL - static_cast<unsigned long long>(value), true, radix);
+  return ToRadix(static_cast<unsigned long long>(value), false, radix);
+}
+
+}  // namespace vplat

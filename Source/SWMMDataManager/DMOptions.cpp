@@ -1,0 +1,174 @@
+// The SWMM run options of one drawing.
+#include "DMOptions.h"
+
+#include "Vo/AcadBase.h"
+#include "Vo/FndBase.h"
+#include "Win/Clock.h"
+#include "entities/DwgRead.h"
+
+namespace {
+
+// Today as "M/D/YYYY" without leading zeros, from the local clock.
+CString TodayText() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  CString text;
+  text.Format(L"%d/%d/%d", now.wMonth, now.wDay, now.wYear);
+  return text;
+}
+
+// The project data folder: the current project folder, else the environment's,
+// without trailing backslashes, + "\VOSWMM\"; created when missing. Empty
+// (and nothing created) when neither project folder is known.
+CString ProjectDataFolder() {
+  CString folder = VoAcadBase::GetProjectFolder();
+  if (folder.IsEmpty()) folder = VoAcadBase::GetEnvironment().GetProjectFolder();
+  if (folder.IsEmpty()) return CString();
+  folder.TrimRight(L'\\');
+  folder += L"\\VOSWMM\\";
+  VoFndBaseU::CreateFolder(folder);
+  return folder;
+}
+
+}  // namespace
+
+CDMOptions::CDMOptions()
+    : FlowUnit(3),
+      SubCatchCalcWay(1),
+      Infiltration(0),
+      FlowRouting(2),
+      LinkOffSet(0),
+      FMEquation(0),
+      bAnalogyRainFall(TRUE),
+      bAnalogySnowMelt(FALSE),
+      bAnalogyGroundWater(FALSE),
+      bAnalogyRouting(TRUE),
+      bAnalogyQuality(FALSE),
+      bAllowPonding(TRUE),
+      bSteadyState(TRUE),
+      ReviseLowStorage(FALSE),
+      StartDate(TodayText()),
+      StartTime(L"0:00:00"),
+      EndDate(StartDate),
+      EndTime(L"2:00:00"),
+      RptStartDate(StartDate),
+      RptStartTime(StartTime),
+      SweepStartData(L"1/1"),
+      SweepEndData(L"12/31"),
+      nDryDay(0),
+      ReportStep(L"0:1:00"),
+      WetStep(L"0:01:00"),
+      DryStep(L"0:01:00"),
+      RoutingStep(L"0.5"),
+      LengtheningStep(L"0"),
+      VariableStep(L"0.75"),
+      InertialDamping(1),
+      NFlowLimIted(2),
+      NodeMinSurface(0.0),
+      PipeMinSlope(0.0),
+      TmpWorkDir(ProjectDataFolder()),
+      RptGetTotalInput(FALSE),
+      RptContinuityChk(TRUE),
+      RptFlowStats(TRUE),
+      RptCtrls(FALSE),
+      RptSubCatchNames(L"NONE"),
+      RptNodeNames(L"NONE"),
+      RptLinkNames(L"NONE"),
+      FCLidMode(static_cast<FloodLidMode>(0)),
+      MultiProj(0),
+      DataSourceType(eTideCurve),
+      ChangeStep(2),
+      ShowProjNum(1) {}
+
+CDMOptions& CDMOptions::operator=(const CDMOptions& other) {
+  if (this == &other) return *this;
+  // The default gage and control-scheme names and the scheme's undo copy belong
+  // to the target and keep their values.
+  const CString gage = DefaultGageName;
+  const CString scheme = DefaultCtrlSchemeName;
+  const CString schemeBak = DefaultCtrlSchemeNameBak;
+  FlowUnit = other.FlowUnit;
+  SubCatchCalcWay = other.SubCatchCalcWay;
+  Infiltration = other.Infiltration;
+  FlowRouting = other.FlowRouting;
+  LinkOffSet = other.LinkOffSet;
+  FMEquation = other.FMEquation;
+  bAnalogyRainFall = other.bAnalogyRainFall;
+  bAnalogySnowMelt = other.bAnalogySnowMelt;
+  bAnalogyGroundWater = other.bAnalogyGroundWater;
+  bAnalogyRouting = other.bAnalogyRouting;
+  bAnalogyQuality = other.bAnalogyQuality;
+  bAllowPonding = other.bAllowPonding;
+  bSteadyState = other.bSteadyState;
+  ReviseLowStorage = other.ReviseLowStorage;
+  StartDate = other.StartDate;
+  StartTime = other.StartTime;
+  EndDate = other.EndDate;
+  EndTime = other.EndTime;
+  RptStartDate = other.RptStartDate;
+  RptStartTime = other.RptStartTime;
+  SweepStartData = other.SweepStartData;
+  SweepEndData = other.SweepEndData;
+  nDryDay = other.nDryDay;
+  ReportStep = other.ReportStep;
+  WetStep = other.WetStep;
+  DryStep = other.DryStep;
+  RoutingStep = other.RoutingStep;
+  LengtheningStep = other.LengtheningStep;
+  VariableStep = other.VariableStep;
+  InertialDamping = other.InertialDamping;
+  NFlowLimIted = other.NFlowLimIted;
+  NodeMinSurface = other.NodeMinSurface;
+  PipeMinSlope = other.PipeMinSlope;
+  TmpWorkDir = other.TmpWorkDir;
+  RptGetTotalInput = other.RptGetTotalInput;
+  RptContinuityChk = other.RptContinuityChk;
+  RptFlowStats = other.RptFlowStats;
+  RptCtrls = other.RptCtrls;
+  RptSubCatchNames = other.RptSubCatchNames;
+  RptNodeNames = other.RptNodeNames;
+  RptLinkNames = other.RptLinkNames;
+  FCLidMode = other.FCLidMode;
+  MultiProj = other.MultiProj;
+  DataSourceType = other.DataSourceType;
+  ChangeStep = other.ChangeStep;
+  ShowProjNum = other.ShowProjNum;
+  DefaultGageName = gage;
+  DefaultCtrlSchemeName = scheme;
+  DefaultCtrlSchemeNameBak = schemeBak;
+  return *this;
+}
+
+Acad::ErrorStatus CDMOptions::DwgOutFields(AcDbDwgFiler* filer) const {
+  filer->writeUInt32(SysEntity::kDwgVersion100010);
+  // Methods and process switches.
+  for (const int v : {FlowUnit, SubCatchCalcWay, Infiltration, FlowRouting, LinkOffSet, FMEquation,
+                      bAnalogyRainFall, bAnalogySnowMelt, bAnalogyGroundWater, bAnalogyRouting,
+                      bAnalogyQuality, bAllowPonding, bSteadyState, ReviseLowStorage}) {
+    filer->writeInt32(v);
+  }
+  // Period and steps.
+  for (const CString* s : {&StartDate, &StartTime, &EndDate, &EndTime, &RptStartDate, &RptStartTime,
+                           &SweepStartData, &SweepEndData}) {
+    filer->writeString(*s);
+  }
+  filer->writeInt32(nDryDay);
+  for (const CString* s : {&ReportStep, &WetStep, &DryStep, &RoutingStep, &LengtheningStep, &VariableStep}) {
+    filer->writeString(*s);
+  }
+  // Dynamic wave.
+  filer->writeInt32(InertialDamping);
+  filer->writeInt32(NFlowLimIted);
+  filer->writeDouble(NodeMinSurface);
+  filer->writeDouble(PipeMinSlope);
+  filer->writeString(TmpWorkDir);
+  // Report switches and names.
+  for (const int v : {RptGetTotalInput, RptContinuityChk, RptFlowStats, RptCtrls}) filer->writeInt32(v);
+  for (const CString* s : {&RptSubCatchNames, &RptNodeNames, &RptLinkNames}) filer->writeString(*s);
+  // Host settings; the default control scheme comes last, its undo copy is not stored.
+  filer->writeInt32(FCLidMode);
+  filer->writeString(DefaultGageName);
+  for (const int v : {MultiProj, static_cast<int>(DataSourceType), ChangeStep, ShowProjNum}) filer->writeInt32(v);
+  filer->writeString(DefaultCtrlSchemeName);
+  return filer->filerStatus();
+}

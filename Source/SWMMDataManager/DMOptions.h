@@ -1,0 +1,102 @@
+// The SWMM run options of one drawing: units and methods, the processes to
+// simulate, the simulated period and time steps, dynamic-wave settings, report
+// switches and name lists, and a few host settings (default rain gage, default
+// control scheme, project mode flags).
+#pragma once
+
+#include "Arx/AcDbDwgFiler.h"
+#include "Mfc/CString.h"
+#include "Win/WinTypes.h"
+
+class CDMOptions {
+ public:
+  // Values carry no names of their own; a plain int in every format.
+  enum FloodLidMode : int {};
+  // The data source of the host; 0 is named "潮水曲线" (see
+  // SysEntity::DataSourceTypeToName). A plain int in every format.
+  enum DataSourceType : int {
+    eTideCurve = 0,
+  };
+
+  // Every field at its default. The three dates are today's (local clock) and
+  // the working folder is the project data folder, created when missing.
+  CDMOptions();
+  // Copies every field, the default names and the undo copy included.
+  CDMOptions(const CDMOptions& other) = default;
+  // Copies every field except DefaultGageName, DefaultCtrlSchemeName and
+  // DefaultCtrlSchemeNameBak, which keep their values; self-assignment changes nothing.
+  CDMOptions& operator=(const CDMOptions& other);
+  ~CDMOptions() = default;
+
+  void SetFloodLidMode(FloodLidMode mode) { FCLidMode = mode; }
+  FloodLidMode GetFloodLidMode() const { return FCLidMode; }
+
+  // Persistence
+  // UInt32 100010, then the fields in declaration order (ints and switches as
+  // Int32, texts as String, NodeMinSurface and PipeMinSlope as Double), except
+  // that DefaultCtrlSchemeName comes last and DefaultCtrlSchemeNameBak is not
+  // written. Tests no single write; returns the filer's status after the last
+  // write (eOk when every write succeeded).
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+
+  // Methods ("CONTENT")
+  int FlowUnit;              // flow units: 0 CFS, 1 GPM, 2 MGD, 3 CMS, 4 LPS, 5 MLD
+  int SubCatchCalcWay;       // subcatchment calculation method (0 or 1)
+  int Infiltration;          // infiltration model: 0 Horton, 1 Green-Ampt, 2 curve number
+  int FlowRouting;           // flow routing method code
+  int LinkOffSet;            // link offsets convention code
+  int FMEquation;            // force main equation code
+  BOOL bAnalogyRainFall;     // simulate rainfall and runoff
+  BOOL bAnalogySnowMelt;     // simulate snow melt
+  BOOL bAnalogyGroundWater;  // simulate groundwater
+  BOOL bAnalogyRouting;      // simulate flow routing
+  BOOL bAnalogyQuality;      // simulate water quality
+  BOOL bAllowPonding;        // allow ponding at nodes
+  BOOL bSteadyState;         // steady-state switch
+  BOOL ReviseLowStorage;     // switch read by the subcatchment writer
+
+  // Period and steps ("TIME")
+  CString StartDate;        // simulation start date, M/D/YYYY
+  CString StartTime;        // simulation start time, H:MM:SS
+  CString EndDate;          // simulation end date, M/D/YYYY
+  CString EndTime;          // simulation end time, H:MM:SS
+  CString RptStartDate;     // report start date, M/D/YYYY
+  CString RptStartTime;     // report start time, H:MM:SS
+  CString SweepStartData;   // street sweeping start, month/day
+  CString SweepEndData;     // street sweeping end, month/day
+  int nDryDay;              // antecedent dry days (days)
+  CString ReportStep;       // reporting time step, H:MM:SS
+  CString WetStep;          // wet-weather runoff step, H:MM:SS
+  CString DryStep;          // dry-weather runoff step, H:MM:SS
+  CString RoutingStep;      // routing step (seconds)
+  CString LengtheningStep;  // conduit lengthening step (seconds)
+  CString VariableStep;     // variable step safety factor (fraction)
+
+  // Dynamic wave ("ASSERT")
+  int InertialDamping;    // inertial damping code
+  int NFlowLimIted;       // normal flow limitation code
+  double NodeMinSurface;  // minimum nodal surface area (model area units)
+  double PipeMinSlope;    // minimum conduit slope
+  CString TmpWorkDir;     // working folder (the project data folder)
+
+  // Report switches ("CONTENT") and names ("ASSERT")
+  BOOL RptGetTotalInput;     // report the input summary
+  BOOL RptContinuityChk;     // report the continuity check
+  BOOL RptFlowStats;         // report flow statistics
+  BOOL RptCtrls;             // report control actions
+  CString RptSubCatchNames;  // subcatchments to report ("NONE", "ALL" or names)
+  CString RptNodeNames;      // nodes to report
+  CString RptLinkNames;      // links to report
+
+  // Host settings ("ASSERT")
+  FloodLidMode FCLidMode;            // mode read by the subcatchment and LID writers
+  CString DefaultGageName;           // name of the default rain gage
+  CString DefaultCtrlSchemeName;     // name of the default control scheme (a library scheme)
+  CString DefaultCtrlSchemeNameBak;  // undo copy of DefaultCtrlSchemeName; memory only
+  int MultiProj;                     // host setting: several projects
+  // The member bears the enumeration's name (its key in files), so outside the
+  // class the type is written `enum CDMOptions::DataSourceType`.
+  enum DataSourceType DataSourceType;  // data source type of the host
+  int ChangeStep;                    // host setting: step
+  int ShowProjNum;                   // host setting: show the project number
+};

@@ -1,0 +1,114 @@
+// The base of every named model object.
+#include "entities/EntDataBase.h"
+
+#include "Vo/AcadBase.h"
+#include "Xtp/PropExchange.h"
+#include "entities/DwgRead.h"
+
+namespace SysEntity {
+
+namespace {
+
+// A text value exchanged under `key`, then trimmed on both sides (in both directions).
+void ExchangeTrimmed(CXTPPropExchange* px, LPCTSTR key, CString& value) {
+  PX_String(px, key, value);
+  value.Trim();
+}
+
+}  // namespace
+
+CEntDataBase::CEntDataBase() : eType(kNoType) {}
+
+CEntDataBase::CEntDataBase(const CEntDataBase& other) = default;
+
+CEntDataBase& CEntDataBase::operator=(const CEntDataBase& other) {
+  if (this == &other) return *this;
+  objectId = other.objectId;
+  ID = other.ID;
+  sDesc = other.sDesc;
+  sTag = other.sTag;
+  eType = other.eType;
+  return *this;
+}
+
+CEntDataBase::~CEntDataBase() = default;
+
+bool CEntDataBase::SetObjectId(AcDbObjectId id) {
+  objectId.setNull();
+  if (!id.isValid()) return false;
+  objectId = id;
+  return true;
+}
+
+bool CEntDataBase::SetId(CString id) {
+  id.TrimRight();
+  if (!id.IsEmpty()) ID = id;
+  return !ID.IsEmpty();
+}
+
+bool CEntDataBase::SetDesc(CString desc) {
+  sDesc = desc.TrimRight();
+  return true;
+}
+
+bool CEntDataBase::SetTag(CString tag) {
+  sTag = tag.TrimRight();
+  return true;
+}
+
+bool CEntDataBase::SetType(ZelTypeDef type) {
+  if (type == kNoType) return false;
+  eType = type;
+  return true;
+}
+
+int CEntDataBase::DoExchange(CXTPPropExchange* px) {
+  if (!px) return 0;
+  ExchangeTrimmed(px, L"ID", ID);
+  ExchangeTrimmed(px, L"sDesc", sDesc);
+  ExchangeTrimmed(px, L"sTag", sTag);
+  if (px->IsStoring()) {
+    CString handle = VoAcadBase::IdToHandleText(objectId);
+    PX_String(px, L"AcadHandle", handle);
+    return 1;
+  }
+  // Handles of the project and library files always name objects of the
+  // host's working database.
+  CString handle;
+  PX_String(px, L"AcadHandle", handle);
+  handle.Trim();
+  objectId.setNull();
+  AcDbObjectId id;
+  if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) ==
+      Acad::eOk) {
+    objectId = id;
+  }
+  return 1;
+}
+
+Acad::ErrorStatus CEntDataBase::DwgOutFields(AcDbDwgFiler* filer) const {
+  filer->writeUInt32(kDwgVersion100010);
+  filer->writeString(ID);
+  filer->writeString(sDesc);
+  filer->writeString(sTag);
+  filer->writeInt32(eType);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CEntDataBase::DwgInFields(AcDbDwgFiler* filer) {
+  Adesk::UInt32 version = 0;
+  if (const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version); es != Acad::eOk) return es;
+  // The stored ID is not taken: a drawn object's ID comes from its drawing object.
+  SkipString(filer);
+  ReadValue(filer, sDesc);
+  ReadValue(filer, sTag);
+  ReadInt32As(filer, eType);
+  return filer->filerStatus();
+}
+
+bool CEntDataBase::operator==(const CEntDataBase& other) const {
+  return objectId == other.objectId && eType == other.eType && ID.CompareNoCase(other.ID) == 0 &&
+         sDesc.CompareNoCase(other.sDesc) == 0 && sTag.CompareNoCase(other.sTag) == 0;
+}
+
+}  // namespace SysEntity

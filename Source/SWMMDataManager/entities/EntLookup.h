@@ -1,0 +1,61 @@
+// Lookups over arrays of model records: by drawing object id, by name
+// (ignoring case), and merging a named record into an array.
+#pragma once
+
+#include "Arx/AcDbCore.h"
+#include "Mfc/Array.h"
+#include "Mfc/CString.h"
+
+namespace SysEntity {
+
+// The index of the first element whose object id equals `id` (a null id
+// matches the first element whose id is null), with `name` set to that
+// element's ID; -1 and `name` "" when none does (an empty array included).
+template <class T, class ARG>
+int FindEntById(const CArray<T, ARG>& arr, AcDbObjectId id, CString& name) {
+  name = L"";
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i].GetObjectId() != id) continue;
+    name = arr[i].GetId();
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The index of the first element whose ID equals `name` ignoring case
+// (neither side trimmed), with `id` set to its object id; -1 and a null `id`
+// when none does.
+template <class T, class ARG>
+int FindEntByName(const CArray<T, ARG>& arr, CString name, AcDbObjectId& id) {
+  id.setNull();
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i].GetId().CompareNoCase(name) != 0) continue;
+    id = arr[i].GetObjectId();
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// As above, without the object id.
+template <class T, class ARG>
+int FindEntByName(const CArray<T, ARG>& arr, CString name) {
+  AcDbObjectId ignored;
+  return FindEntByName(arr, name, ignored);
+}
+
+// Merges `item` into the first element whose name (GetName) equals the
+// item's ignoring case, through that element's Merge(item); appends a copy of
+// the item when none does (an empty array included).
+template <class T, class ARG>
+void MergeOrAddEnt(const T& item, CArray<T, ARG>& arr) {
+  const CString name = item.GetName();
+  for (INT_PTR i = 0; i < arr.GetSize(); ++i) {
+    if (arr[i].GetName().CompareNoCase(name) != 0) continue;
+    arr[i].Merge(item);
+    return;
+  }
+  T copy(item);  // the array's Add may take a non-const reference
+  arr.Add(copy);
+}
+
+}  // namespace SysEntity

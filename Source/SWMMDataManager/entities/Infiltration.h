@@ -1,0 +1,143 @@
+// The infiltration parameter records of a subcatchment (Green-Ampt, Horton and
+// curve number); the Green-Ampt record also holds a storage unit's seepage.
+#pragma once
+
+#include "Arx/AcDbDwgFiler.h"
+#include "entities/DBase.h"
+
+class CXTPPropExchange;
+
+namespace SysEntity {
+
+// Green-Ampt infiltration (record kind 0).
+//
+// Copying is all or nothing: a source whose initialised flag is 0 copies
+// nothing; any other source is copied whole and the target's flag becomes 1.
+class CGrnAmpt : public CDBase {
+ public:
+  // S 88.9, Ks 3.3, InitLoss 0.116, record kind 0.
+  CGrnAmpt();
+  // Starts from the base defaults (kind -1) and the numeric defaults, then assigns.
+  CGrnAmpt(const CGrnAmpt& other);
+  CGrnAmpt& operator=(const CGrnAmpt& other);
+  // Takes every value as it stands, placeholders included (arrays relocating
+  // their elements keep them unchanged).
+  CGrnAmpt(CGrnAmpt&& other) noexcept;
+
+  // Getters
+  double GetS() const { return S; }
+  double GetKs() const { return Ks; }
+  double GetInitLoss() const { return InitLoss; }
+
+  // Setters (unchecked; true)
+  bool SetS(double v) { S = v; return true; }
+  bool SetKs(double v) { Ks = v; return true; }
+  bool SetInitLoss(double v) { InitLoss = v; return true; }
+
+  // Persistence
+  // Base keys, then "S", "Ks", "InitLoss". 0 for a null exchange, else 1.
+  int DoExchange(CXTPPropExchange* px) override;
+  // UInt32 100010, the base block, Double S, Ks, InitLoss.
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+  // Reads that block; a bad base status (37 for a newer base) is returned at once.
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
+
+  // Base comparison and every value within 0.001.
+  bool operator==(const CGrnAmpt& other) const;
+  bool operator!=(const CGrnAmpt& other) const { return !(*this == other); }
+
+ private:
+  // Copies the own values (not the base part) as they stand.
+  void CopyFields(const CGrnAmpt& other);
+
+  double S = 88.9;         // capillary suction head
+  double Ks = 3.3;         // saturated hydraulic conductivity
+  double InitLoss = 0.116; // initial moisture deficit
+};
+
+// Horton infiltration (record kind 1). Copying is all or nothing; the
+// source's flag is copied as it is.
+class CHorton : public CDBase {
+ public:
+  // fmax 51, fmin 3.3, decay 4, drying time 7 days, maxArea 0, record kind 1.
+  CHorton();
+  CHorton(const CHorton& other);
+  CHorton& operator=(const CHorton& other);
+  // Takes every value as it stands, placeholders included (arrays relocating
+  // their elements keep them unchanged).
+  CHorton(CHorton&& other) noexcept;
+
+  // Getters
+  double GetFmax() const { return fmax; }
+  double GetFmin() const { return fmin; }
+  double GetDecay() const { return decay; }
+  double GetDryTime() const { return HTdryTime; }
+  double GetMaxArea() const { return maxArea; }
+
+  // Setters (unchecked; true)
+  bool SetFmax(double v) { fmax = v; return true; }
+  bool SetFmin(double v) { fmin = v; return true; }
+  bool SetDecay(double v) { decay = v; return true; }
+  bool SetDryTime(double v) { HTdryTime = v; return true; }
+  bool SetMaxArea(double v) { maxArea = v; return true; }
+
+  // Persistence
+  // Base keys, then "fmax", "fmin", "decay", "HTdryTime", "maxArea".
+  int DoExchange(CXTPPropExchange* px) override;
+  // UInt32 100010, the base block, Double fmax, fmin, decay, HTdryTime, maxArea.
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
+
+  bool operator==(const CHorton& other) const;
+  bool operator!=(const CHorton& other) const { return !(*this == other); }
+
+ private:
+  // Copies the own values (not the base part) as they stand.
+  void CopyFields(const CHorton& other);
+
+  double fmax = 51.0;      // maximum infiltration rate
+  double fmin = 3.3;       // minimum infiltration rate
+  double decay = 4.0;      // decay constant
+  double HTdryTime = 7.0;  // drying time (days)
+  double maxArea = 0.0;    // maximum infiltration volume (0: none)
+};
+
+// Curve-number infiltration. Its record kind stays -1. Copying is all or nothing.
+class CCURVE_NUMBER : public CDBase {
+ public:
+  // Curve number 3, conductivity 3.3, drying time 4 days; record kind -1.
+  CCURVE_NUMBER();
+  CCURVE_NUMBER(const CCURVE_NUMBER& other);
+  CCURVE_NUMBER& operator=(const CCURVE_NUMBER& other);
+  // Takes every value as it stands, placeholders included (arrays relocating
+  // their elements keep them unchanged).
+  CCURVE_NUMBER(CCURVE_NUMBER&& other) noexcept;
+
+  // Getters
+  int GetCurveNum() const { return CurveNum; }
+  double GetDryTime() const { return CNDryTime; }
+
+  // Setters (unchecked; true)
+  bool SetCurveNum(int v) { CurveNum = v; return true; }
+  bool SetDryTime(double v) { CNDryTime = v; return true; }
+
+  // Persistence
+  // Base keys, then "CurveNum", "CNDryTime", "CNTransmissivity" (dry time first).
+  int DoExchange(CXTPPropExchange* px) override;
+  // UInt32 100010, the base block, Int32 CurveNum, Double CNTransmissivity, Double CNDryTime.
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
+
+  bool operator==(const CCURVE_NUMBER& other) const;
+  bool operator!=(const CCURVE_NUMBER& other) const { return !(*this == other); }
+
+ private:
+  // Copies the own values (not the base part) as they stand.
+  void CopyFields(const CCURVE_NUMBER& other);
+
+  int CurveNum = 3;               // SCS curve number
+  double CNTransmissivity = 3.3;  // hydraulic conductivity; kept and stored only
+  double CNDryTime = 4.0;         // drying time (days)
+};
+
+}  // namespace SysEntity

@@ -1,0 +1,410 @@
+// LID controls, their layers and removals, and solutions of controls.
+#include "entities/LidControl.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "Xtp/PropExchange.h"
+#include "entities/RecordHelpers.h"
+
+namespace SysEntity {
+
+namespace {
+
+// The last versions written with the older control layouts.
+constexpr Adesk::UInt32 kDwgVersion100005 = 100005;  // without coefficient and removals
+constexpr Adesk::UInt32 kDwgVersion100008 = 100008;  // without removals
+
+// A control's storage has seepage when its rate is more than 0.001 away from 0.
+bool HasSeepage(const CEDLidControl& control) {
+  return std::fabs(control.GetStorage().Gettransmissivity()) > 0.001;
+}
+
+// A list section of one "Record" element per item. Storing writes the items
+// in order; loading appends one item per element, each built with its
+// defaults and read from the element. A section missing on load is skipped.
+template <class T>
+void ExchangeRecords(CXTPPropExchange* px, LPCTSTR key, CArray<T>& list) {
+  auto section = px->GetSection(key);
+  if (!section) return;
+  auto records = section->GetEnumerator(L"Record");
+  POSITION pos = records->GetPosition(static_cast<DWORD>(list.GetSize()));
+  if (px->IsStoring()) {
+    for (T& item : list) {
+      auto element = records->GetNext(pos);
+      if (element) item.DoExchange(element.get());
+    }
+    return;
+  }
+  while (pos) {
+    auto element = records->GetNext(pos);
+    if (!element) continue;
+    T loaded;
+    loaded.DoExchange(element.get());
+    list.Add(loaded);
+  }
+}
+
+// An Int32 count, then each item's block.
+template <class T>
+void WriteRecords(AcDbDwgFiler* filer, const CArray<T>& list) {
+  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
+  for (const T& item : list) item.DwgOutFields(filer);
+}
+
+// An Int32 count, then that many item blocks, each read into an item built
+// with its defaults. `list` is replaced only when every item was read;
+// otherwise it is kept and the failing status returned (a failed count, a
+// negative count, a bad item, or a filer that runs out before the count).
+template <class T>
+Acad::ErrorStatus ReadRecords(AcDbDwgFiler* filer, CArray<T>& list) {
+  CArray<T> read;
+  const Acad::ErrorStatus es = ReadRecordList(filer, read);
+  if (es != Acad::eOk) return es;
+  list = std::move(read);
+  return Acad::eOk;
+}
+
+// A layer's keys and doubles in stored order, exchanged; 0 for a null exchange.
+template <class Layer>
+int ExchangeLayer(CXTPPropExchange* px, Layer& layer) {
+  if (!px) return 0;
+  Layer::Fields(layer, [px](LPCTSTR key, double& v) { PX_Double(px, key, v); });
+  return 1;
+}
+
+// The block of a layer: its version word, then its doubles.
+template <class Layer>
+Acad::ErrorStatus WriteLayer(AcDbDwgFiler* filer, const Layer& layer) {
+  filer->writeUInt32(kDwgVersion100010);
+  Layer::Fields(layer, [filer](LPCTSTR, double v) { filer->writeDouble(v); });
+  return filer->filerStatus();
+}
+
+// Reads a layer block; a version above 100010 is refused before any double.
+template <class Layer>
+Acad::ErrorStatus ReadLayer(AcDbDwgFiler* filer, Layer& layer) {
+  Adesk::UInt32 version = 0;
+  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
+  if (es != Acad::eOk) return es;
+  Layer::Fields(layer, [filer](LPCTSTR, double& v) { ReadValue(filer, v); });
+  return filer->filerStatus();
+}
+
+// Every field exactly equal.
+template <class Layer>
+bool LayerEqual(const Layer& a, const Layer& b) {
+  std::array<double, 8> values{};  // a layer has at most 7 fields
+  size_t n = 0;
+  Layer::Fields(a, [&](LPCTSTR, double v) { values[n++] = v; });
+  size_t i = 0;
+  bool equal = true;
+  Layer::Fields(b, [&](LPCTSTR, double v) { equal = equal && values[i++] == v; });
+  return equal;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- CPollutRemovePercent
+
+int CPollutRemovePercent::DoExchange(CXTPPropExchange* px) {
+  if (!px) return 0;
+  PX_String(px, L"Name", Name);
+  PX_Double(px, L"RemovePercent", RemovePercent);
+  return 1;
+}
+
+Acad::ErrorStatus CPollutRemovePercent::DwgOutFields(AcDbDwgFiler* filer) const {
+  filer->writeString(Name);
+  filer->writeDouble(RemovePercent);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CPollutRemovePercent::DwgInFields(AcDbDwgFiler* filer) {
+  ReadValue(filer, Name);
+  ReadValue(filer, RemovePercent);
+  return filer->filerStatus();
+}
+
+bool CPollutRemovePercent::operator==(const CPollutRemovePercent& other) const {
+  return Name.CompareNoCase(other.Name) == 0 && RemovePercent == other.RemovePercent;
+}
+
+// ---------------------------------------------------------------- layers
+
+int CEDLidControl::CSurface::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
+Acad::ErrorStatus CEDLidControl::CSurface::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
+Acad::ErrorStatus CEDLidControl::CSurface::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
+bool CEDLidControl::CSurface::operator==(const CSurface& other) const { return LayerEqual(*this, other); }
+
+int CEDLidControl::CSoil::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
+Acad::ErrorStatus CEDLidControl::CSoil::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
+Acad::ErrorStatus CEDLidControl::CSoil::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
+bool CEDLidControl::CSoil::operator==(const CSoil& other) const { return LayerEqual(*this, other); }
+
+int CEDLidControl::CStorage::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
+Acad::ErrorStatus CEDLidControl::CStorage::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
+Acad::ErrorStatus CEDLidControl::CStorage::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
+bool CEDLidControl::CStorage::operator==(const CStorage& other) const { return LayerEqual(*this, other); }
+
+int CEDLidControl::CDrain::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
+Acad::ErrorStatus CEDLidControl::CDrain::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
+Acad::ErrorStatus CEDLidControl::CDrain::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
+bool CEDLidControl::CDrain::operator==(const CDrain& other) const { return LayerEqual(*this, other); }
+
+int CEDLidControl::CPavement::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
+Acad::ErrorStatus CEDLidControl::CPavement::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
+Acad::ErrorStatus CEDLidControl::CPavement::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
+bool CEDLidControl::CPavement::operator==(const CPavement& other) const { return LayerEqual(*this, other); }
+
+// ---------------------------------------------------------------- CEDLidControl
+
+CEDLidControl::CEDLidControl() { eType = eLidControl; }
+
+CEDLidControl::CEDLidControl(const CEDLidControl& other) : CEDLidControl() { *this = other; }
+
+CEDLidControl::~CEDLidControl() = default;
+
+CEDLidControl& CEDLidControl::operator=(const CEDLidControl& other) {
+  if (this == &other) return *this;
+  CEntDataBase::operator=(other);
+  lidType = other.lidType;
+  RunOffCoeff = other.RunOffCoeff;
+  PollutRemove = other.PollutRemove;
+  surface = other.surface;
+  soil = other.soil;
+  storage = other.storage;
+  drain = other.drain;
+  pave = other.pave;
+  return *this;
+}
+
+int CEDLidControl::GetPollutRemovePercentArray(CArray<CPollutRemovePercent>& arr) const {
+  arr = PollutRemove;
+  return static_cast<int>(arr.GetSize());
+}
+
+void CEDLidControl::SetPollutRemovePercentArray(const CArray<CPollutRemovePercent>& arr) { PollutRemove = arr; }
+
+bool CEDLidControl::IsOverflowLid() const {
+  switch (lidType) {
+    case eLidPermPavement:
+    case eLidVegSwale:
+      return true;
+    case eLidBioRetention:
+      return !HasSeepage(*this);
+    default:
+      return false;
+  }
+}
+
+int CEDLidControl::IsInfiltrationLidCtrl() const {
+  switch (lidType) {
+    case eLidPermPavement:
+    case eLidRainBarrel:
+    case eLidVegSwale:
+    case eLidTerminalTank:
+      return 0;
+    case eLidBioRetention:
+      return HasSeepage(*this) ? 1 : 0;
+    default:
+      return 1;
+  }
+}
+
+int CEDLidControl::CheckCELLData(CString& message) const {
+  if (lidType != eLidBioRetention && lidType != eLidBioRetention5 && lidType != eLidBioRetention7) return 1;
+  if (soil.Getporosity() > soil.Getwater() && soil.Getwater() > soil.Getblight()) return 1;
+  message = L"土壤层的孔隙率应该大于产水能力，产水能力应该大于枯萎点!";
+  return 0;
+}
+
+bool CEDLidControl::GetPollutRemoveByPollutName(const CString& name, double& percent) const {
+  percent = 0;
+  for (const CPollutRemovePercent& removal : PollutRemove) {
+    if (removal.GetPollutName().CompareNoCase(name) != 0) continue;
+    percent = removal.GetRemovePercent();
+    break;
+  }
+  return true;
+}
+
+int CEDLidControl::DoExchange(CXTPPropExchange* px) {
+  if (CEntDataBase::DoExchange(px) == 0) return 0;
+  PX_Enum(px, L"lidType", lidType);
+  PX_Double(px, L"RunOffCoeff", RunOffCoeff);
+  ExchangeRecords(px, L"PollutRemove", PollutRemove);
+  PX_ChildSection(px, L"surface", [this](CXTPPropExchange* s) { surface.DoExchange(s); });
+  PX_ChildSection(px, L"soil", [this](CXTPPropExchange* s) { soil.DoExchange(s); });
+  PX_ChildSection(px, L"storage", [this](CXTPPropExchange* s) { storage.DoExchange(s); });
+  PX_ChildSection(px, L"drain", [this](CXTPPropExchange* s) { drain.DoExchange(s); });
+  PX_ChildSection(px, L"pave", [this](CXTPPropExchange* s) { pave.DoExchange(s); });
+  return 1;
+}
+
+Acad::ErrorStatus CEDLidControl::DwgOutFields(AcDbDwgFiler* filer) const {
+  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
+  if (es != Acad::eOk) return es;
+  filer->writeInt32(lidType);
+  filer->writeDouble(RunOffCoeff);
+  WriteRecords(filer, PollutRemove);
+  surface.DwgOutFields(filer);
+  soil.DwgOutFields(filer);
+  storage.DwgOutFields(filer);
+  drain.DwgOutFields(filer);
+  pave.DwgOutFields(filer);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) {
+  Adesk::UInt32 version = 0;
+  const Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
+  if (es != Acad::eOk) return es;
+  if (version <= kDwgVersion100005) return DwgInFieldsV100005(filer);
+  if (version <= kDwgVersion100008) return DwgInFieldsV100008(filer);
+  return DwgInFieldsCurrent(filer);
+}
+
+Acad::ErrorStatus CEDLidControl::DwgInFieldsV100005(AcDbDwgFiler* filer) {
+  ReadInt32As(filer, lidType);
+  return ReadLayers(filer);
+}
+
+Acad::ErrorStatus CEDLidControl::DwgInFieldsV100008(AcDbDwgFiler* filer) {
+  ReadInt32As(filer, lidType);
+  ReadValue(filer, RunOffCoeff);
+  return ReadLayers(filer);
+}
+
+Acad::ErrorStatus CEDLidControl::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
+  ReadInt32As(filer, lidType);
+  ReadValue(filer, RunOffCoeff);
+  const Acad::ErrorStatus es = ReadRecords(filer, PollutRemove);
+  if (es != Acad::eOk) return es;
+  return ReadLayers(filer);
+}
+
+Acad::ErrorStatus CEDLidControl::ReadLayers(AcDbDwgFiler* filer) {
+  const Acad::ErrorStatus es = ReadInOrder(filer, surface, soil, storage, drain, pave);
+  if (es != Acad::eOk) return es;
+  return filer->filerStatus();
+}
+
+bool CEDLidControl::operator==(const CEDLidControl& other) const {
+  if (!CEntDataBase::operator==(other)) return false;
+  if (lidType != other.lidType || RunOffCoeff != other.RunOffCoeff) return false;
+  if (PollutRemove.GetSize() != other.PollutRemove.GetSize()) return false;
+  for (const CPollutRemovePercent& mine : PollutRemove) {
+    bool found = false;
+    for (const CPollutRemovePercent& theirs : other.PollutRemove) found = found || mine == theirs;
+    if (!found) return false;
+  }
+  return surface == other.surface && soil == other.soil && storage == other.storage && drain == other.drain &&
+         pave == other.pave;
+}
+
+// ---------------------------------------------------------------- CEDLidControlSln
+
+void CEDLidControlSln::GetRecordNameArray(CStringArray& names) const {
+  for (const CEDLidControl& control : m_arrLidControl) names.Add(control.GetId());
+}
+
+int CEDLidControlSln::Merge(const CEDLidControlSln& other) {
+  if (m_Name.CompareNoCase(other.m_Name) != 0) return 0;
+  if (m_arrLidControl.IsEmpty()) {
+    const CArray<CEDLidControl> copies = other.m_arrLidControl;  // `other` may be this solution
+    for (const CEDLidControl& control : copies) m_arrLidControl.Add(control);
+    return 1;
+  }
+  MergeLidControlArray(other.m_arrLidControl, m_arrLidControl);
+  return 1;
+}
+
+int CEDLidControlSln::DoExchange(CXTPPropExchange* px) {
+  if (!px) return 0;
+  PX_String(px, L"SolutionName", m_Name);
+  ExchangeRecords(px, L"Records", m_arrLidControl);
+  return 1;
+}
+
+Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
+  filer->writeString(m_Name);
+  WriteRecords(filer, m_arrLidControl);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CEDLidControlSln::DwgInFields(AcDbDwgFiler* filer) {
+  ReadValue(filer, m_Name);
+  const Acad::ErrorStatus es = ReadRecords(filer, m_arrLidControl);
+  if (es != Acad::eOk) return es;
+  return filer->filerStatus();
+}
+
+bool CEDLidControlSln::operator==(const CEDLidControlSln& other) const {
+  if (m_Name.CompareNoCase(other.m_Name) != 0) return false;
+  if (m_arrLidControl.GetSize() != other.m_arrLidControl.GetSize()) return false;
+  for (const CEDLidControl& mine : m_arrLidControl) {
+    bool found = false;
+    for (const CEDLidControl& theirs : other.m_arrLidControl) found = found || mine == theirs;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- free functions
+
+bool GetLIDCategory(CEDLidControl control, LIDCategory& category) {
+  switch (control.GetlidType()) {
+    case eLidBioRetention:
+      category = HasSeepage(control) ? eLidCategoryInfiltration : eLidCategoryOverflow;
+      break;
+    case eLidInfilTrench:
+    case eLidBioRetention5:
+    case eLidBioRetention7:
+      category = eLidCategoryInfiltration;
+      break;
+    case eLidPermPavement:
+    case eLidVegSwale:
+      category = eLidCategoryOverflow;
+      break;
+    case eLidRainBarrel:
+    case eLidTerminalTank:
+      category = eLidCategoryStorage;
+      break;
+    default:
+      break;  // not a LID type: the category stays
+  }
+  return true;
+}
+
+int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name, AcDbObjectId& id) {
+  id.setNull();
+  for (INT_PTR i = 0; i < controls.GetSize(); ++i) {
+    if (controls[i].GetId().CompareNoCase(name) != 0) continue;
+    id = controls[i].GetObjectId();
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name) {
+  AcDbObjectId ignored;
+  return FindLidControlByName(controls, name, ignored);
+}
+
+int MergeLidControlArray(const CArray<CEDLidControl>& source, CArray<CEDLidControl>& target) {
+  CArray<CEDLidControl> added;
+  for (const CEDLidControl& control : source) {
+    const int at = FindLidControlByName(target, control.GetId());
+    if (at >= 0) {
+      target[at] = control;
+    } else {
+      added.Add(control);
+    }
+  }
+  for (const CEDLidControl& control : added) target.Add(control);
+  return 1;
+}
+
+}  // namespace SysEntity

@@ -1,0 +1,76 @@
+// File functions on Windows-form paths: separators, Chinese names, and the
+// failure cases the system relies on.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Win/TempFolder.h"
+#include "Win/FileSystem.h"
+
+namespace {
+
+TEST(FileSystem, NativePath) {
+  EXPECT_EQ(vplat::ToNativePath(L"\\tmp\\a/b\\名.txt"), "/tmp/a/b/\xE5\x90\x8D.txt");
+  EXPECT_EQ(vplat::FromNativePath("/tmp/\xE5\x90\x8D"), L"/tmp/名");
+}
+
+TEST(FileSystem, FoldersAndFiles) {
+  vtest::TempFolder dir;
+  const std::wstring deep = dir.Win(L"LID报告\\a\\b\\");
+  EXPECT_FALSE(vplat::CreateFolder(deep));  // parents missing
+  EXPECT_TRUE(vplat::CreateFolderTree(deep));
+  EXPECT_TRUE(vplat::CreateFolder(deep));   // exists already: still true
+  EXPECT_FALSE(CreateDirectoryW(deep.c_str()));  // Windows: exists already
+  EXPECT_TRUE(vplat::FolderExists(deep));
+  EXPECT_FALSE(vplat::FileExists(deep));
+
+  const std::wstring file = dir.Win(L"LID报告/x.txt");  // '/' works as well
+  vtest::WriteBytes(dir.Native(L"LID报告\\x.txt"), "1");
+  EXPECT_TRUE(vplat::FileExists(file));
+  EXPECT_FALSE(vplat::FolderExists(file));
+  EXPECT_TRUE(PathFileExistsW(file.c_str()));
+  EXPECT_EQ(GetFileAttributesW(file.c_str()), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(GetFileAttributesW(deep.c_str()), FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(GetFileAttributesW(dir.Win(L"none").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  std::vector<vplat::FolderEntry> entries;
+  ASSERT_TRUE(vplat::ListFolder(dir.Win(L"LID报告"), entries));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, L"a");
+  EXPECT_TRUE(entries[0].isFolder);
+  EXPECT_EQ(entries[1].name, L"x.txt");
+  EXPECT_EQ(entries[1].size, 1u);
+  EXPECT_FALSE(vplat::ListFolder(file, entries));
+  EXPECT_TRUE(entries.empty());
+
+  EXPECT_FALSE(RemoveDirectoryW(dir.Win(L"LID报告\\a").c_str()));  // not empty
+  EXPECT_FALSE(DeleteFileW(deep.c_str()));                           // a folder
+  EXPECT_TRUE(RemoveDirectoryW(deep.c_str()));
+  EXPECT_TRUE(DeleteFileW(file.c_str()));
+  EXPECT_FALSE(DeleteFileW(file.c_str()));
+  EXPECT_FALSE(vplat::FileExists(L""));
+  EXPECT_FALSE(vplat::FileExists(std::wstring(L"a\0b", 3)));
+}
+
+TEST(FileSystem, CopyAndMove) {
+  vtest::TempFolder dir;
+  const std::wstring a = dir.Win(L"a.ini"), b = dir.Win(L"b.ini"), c = dir.Win(L"c.ini");
+  vtest::WriteBytes(dir.Native(L"a.ini"), "old");
+  vtest::WriteBytes(dir.Native(L"b.ini"), "kept");
+  EXPECT_FALSE(CopyFileW(a.c_str(), b.c_str(), TRUE));  // fail if exists
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"b.ini")), "kept");
+  EXPECT_TRUE(CopyFileW(a.c_str(), b.c_str(), FALSE));
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"b.ini")), "old");
+  EXPECT_TRUE(CopyFileW(a.c_str(), c.c_str(), TRUE));
+  EXPECT_FALSE(CopyFileW(dir.Win(L"none").c_str(), dir.Win(L"d").c_str(), FALSE));
+  EXPECT_FALSE(CopyFileW(a.c_str(), dir.Win(L"no\\d").c_str(), FALSE));  // no folder made
+
+  EXPECT_FALSE(MoveFileW(a.c_str(), b.c_str()));  // target exists
+  EXPECT_TRUE(MoveFileW(a.c_str(), dir.Win(L"m.ini").c_str()));
+  EXPECT_FALSE(vplat::FileExists(a));
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"m.ini")), "old");
+}
+
+}  // namespace

@@ -1,0 +1,530 @@
+// The XML property exchange: values, sections, enumerators, documents and files.
+#include "Xtp/PropExchange.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "Win/CodePage.h"
+
+namespace {
+
+using Px = std::unique_ptr<CXTPPropExchange>;
+
+// A storing root named "R".
+struct Store {
+  CXTPPropExchangeXMLNode px{FALSE, nullptr, L"R"};
+  Store() { EXPECT_TRUE(px.OnBeforeExchange()); }
+  std::string Xml() { return px.SaveToString(FALSE); }
+};
+
+// A loading root named "R" over the given document.
+struct Load {
+  CXTPPropExchangeXMLNode px{TRUE, nullptr, L"R"};
+  explicit Load(const std::string& xml) {
+    EXPECT_TRUE(px.LoadFromString(xml)) << xml;
+    EXPECT_TRUE(px.OnBeforeExchange()) << xml;
+  }
+};
+
+const char* kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+std::string Doc(const std::string& body) { return std::string(kDecl) + body; }
+
+// UTF-16LE bytes of a text of the Basic Multilingual Plane.
+std::string Utf16Le(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) {
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>((c >> 8) & 0xFF);
+  }
+  return out;
+}
+
+// A fresh folder per test, removed afterwards.
+class TempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/pxtestXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  // The Windows form of a path in the folder.
+  CString WinPath(const std::wstring& name) const {
+    std::wstring p = vplat::Utf8ToWide(dir_) + L"\\" + name;
+    for (auto& c : p) c = c == L'/' ? L'\\' : c;
+    return CString(p);
+  }
+  std::string dir_;
+};
+
+struct Values {
+  CString empty, chinese = L"名称", blanks = L" a ", onlyBlanks = L"   ", lines = L"a\r\nb\nc\rd",
+                 markup = L"<&>\"' \t]]>";
+  int i = INT_MIN;
+  long l = LONG_MAX;
+  DWORD dw = 0xFFFFFFFFu;
+  double d1 = 0.1, d2 = 1.0 / 3, d3 = -0.0, d4 = 5e-324, d5 = 1e300;
+  float f = 0.1f;
+  bool b = true;
+};
+
+void Exchange(CXTPPropExchange* px, Values& v) {
+  EXPECT_TRUE(PX_String(px, L"empty", v.empty));
+  EXPECT_TRUE(PX_String(px, L"chinese", v.chinese));
+  EXPECT_TRUE(PX_String(px, L"blanks", v.blanks));
+  EXPECT_TRUE(PX_String(px, L"onlyBlanks", v.onlyBlanks));
+  EXPECT_TRUE(PX_String(px, L"lines", v.lines));
+  EXPECT_TRUE(PX_String(px, L"markup", v.markup));
+  EXPECT_TRUE(PX_Int(px, L"i", v.i));
+  EXPECT_TRUE(PX_Long(px, L"l", v.l));
+  EXPECT_TRUE(PX_DWord(px, L"dw", v.dw));
+  EXPECT_TRUE(PX_Double(px, L"d1", v.d1));
+  EXPECT_TRUE(PX_Double(px, L"d2", v.d2));
+  EXPECT_TRUE(PX_Double(px, L"d3", v.d3));
+  EXPECT_TRUE(PX_Double(px, L"d4", v.d4));
+  EXPECT_TRUE(PX_Double(px, L"d5", v.d5));
+  EXPECT_TRUE(PX_Float(px, L"f", v.f));
+  EXPECT_TRUE(PX_Bool(px, L"b", v.b));
+}
+
+TEST(PropExchange, EveryValueKindRoundTripsInBothForms) {
+  for (BOOL compact : {FALSE, TRUE}) {
+    for (BOOL formatted : {FALSE, TRUE}) {
+      SCOPED_TRACE(compact * 2 + formatted);
+      Store s;
+      Px sec = s.px.GetSection(L"Sec");
+      sec->SetCompactMode(compact);
+      Values out;
+      Exchange(sec.get(), out);
+      const std::string xml = s.px.SaveToString(formatted);
+
+      Load l(xml);
+      Px in = l.px.GetSection(L"Sec");
+      ASSERT_TRUE(in);
+      in->SetCompactMode(compact);
+      Values v;
+      v.empty = L"x";
+      v.chinese = v.blanks = v.onlyBlanks = v.lines = v.markup = L"";
+      v.i = 1, v.l = 1, v.dw = 1, v.d1 = v.d2 = v.d3 = v.d4 = v.d5 = 7, v.f = 7, v.b = false;
+      Exchange(in.get(), v);
+      EXPECT_EQ(v.empty, out.empty);
+      EXPECT_EQ(v.chinese, out.chinese);
+      EXPECT_EQ(v.blanks, out.blanks);
+      EXPECT_EQ(v.onlyBlanks, out.onlyBlanks);
+      EXPECT_EQ(v.lines, out.lines);
+      EXPECT_EQ(v.markup, out.markup);
+      EXPECT_EQ(v.i, out.i);
+      EXPECT_EQ(v.l, out.l);
+      EXPECT_EQ(v.dw, out.dw);
+      EXPECT_EQ(v.d1, out.d1);
+      EXPECT_EQ(v.d2, out.d2);
+      EXPECT_TRUE(std::signbit(v.d3));
+      EXPECT_EQ(v.d4, out.d4);
+      EXPECT_EQ(v.d5, out.d5);
+      EXPECT_EQ(v.f, out.f);
+      EXPECT_EQ(v.b, out.b);
+      // Save -> load -> save is a fixed point.
+      EXPECT_EQ(l.px.SaveToString(formatted), xml);
+    }
+  }
+}
+
+TEST(PropExchange, StoredFormsOfValues) {
+  Store s;
+  double d = 0.1, whole = 100, third = 1.0 / 3;
+  int i = -12;
+  bool yes = true, no = false;
+  CString empty;
+  PX_Double(&s.px, L"d", d);
+  PX_Double(&s.px, L"whole", whole);
+  PX_Double(&s.px, L"third", third);
+  PX_Int(&s.px, L"i", i);
+  PX_Bool(&s.px, L"yes", yes);
+  PX_Bool(&s.px, L"no", no);
+  PX_String(&s.px, L"e", empty);
+  Px c = s.px.GetSection(L"C");
+  c->SetCompactMode(TRUE);
+  PX_Double(c.get(), L"d", d);
+  PX_String(c.get(), L"e", empty);
+  EXPECT_EQ(s.Xml(), Doc("<R><d>0.1</d><whole>100</whole><third>0.3333333333333333</third><i>-12</i>"
+                         "<yes>1</yes><no>0</no><e/><C d=\"0.1\" e=\"\"/></R>"));
+}
+
+TEST(PropExchange, StoringAValueAgainReplacesIt) {
+  Store s;
+  CString a = L"first", b = L"second";
+  PX_String(&s.px, L"k", a);
+  PX_String(&s.px, L"k", b);
+  EXPECT_EQ(s.Xml(), Doc("<R><k>second</k></R>"));
+}
+
+TEST(PropExchange, LoadingParsesNumbersStrictly) {
+  struct Case {
+    const char* text;
+    bool intOk;
+    int intValue;
+    bool doubleOk;
+    double doubleValue;
+  };
+  const Case cases[] = {
+      {"12", true, 12, true, 12},
+      {" 12 ", true, 12, true, 12},
+      {"+3", true, 3, true, 3},
+      {"-7", true, -7, true, -7},
+      {"1.5", false, 0, true, 1.5},
+      {" -2.5e3\n", false, 0, true, -2500},
+      // failures leave the value
+      {"x", false, 0, false, 0},
+      {"12x", false, 0, false, 0},
+      {"1.5abc", false, 0, false, 0},
+      {"", false, 0, false, 0},
+      {"1,5", false, 0, false, 0},
+      {"+-1", false, 0, false, 0},
+      {"99999999999", false, 0, true, 99999999999.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Load l(Doc(std::string("<R><v>") + c.text + "</v></R>"));
+    int i = 42;
+    double d = 42;
+    EXPECT_EQ(PX_Int(&l.px, L"v", i), c.intOk);
+    EXPECT_EQ(i, c.intOk ? c.intValue : 42);
+    EXPECT_EQ(PX_Double(&l.px, L"v", d), c.doubleOk);
+    EXPECT_EQ(d, c.doubleOk ? c.doubleValue : 42);
+  }
+  Load l(Doc("<R><neg>-1</neg><yes>TRUE</yes><no> 0 </no><bad>yes</bad></R>"));
+  DWORD dw = 5;
+  bool yes = false, no = true, bad = true;
+  EXPECT_FALSE(PX_DWord(&l.px, L"neg", dw));
+  EXPECT_EQ(dw, 5u);
+  EXPECT_TRUE(PX_Bool(&l.px, L"yes", yes));
+  EXPECT_TRUE(PX_Bool(&l.px, L"no", no));
+  EXPECT_FALSE(PX_Bool(&l.px, L"bad", bad));
+  EXPECT_TRUE(yes);
+  EXPECT_FALSE(no);
+  EXPECT_TRUE(bad);
+}
+
+TEST(PropExchange, MissingKeysAndSections) {
+  Load l(Doc("<R><S a=\"1\"><x>1</x></S></R>"));
+  CString text = L"keep";
+  int i = 9;
+  double d = 2.5;
+  bool b = true;
+  EXPECT_TRUE(PX_String(&l.px, L"none", text));
+  EXPECT_TRUE(PX_Int(&l.px, L"none", i));
+  EXPECT_TRUE(PX_Double(&l.px, L"none", d));
+  EXPECT_TRUE(PX_Bool(&l.px, L"none", b));
+  EXPECT_EQ(text, L"keep");
+  EXPECT_EQ(i, 9);
+  EXPECT_EQ(d, 2.5);
+  EXPECT_TRUE(b);
+  // The helpers with a default take it for a missing key only.
+  BOOL flag = FALSE;
+  EXPECT_TRUE(PX_Bool(&l.px, L"none", flag, TRUE));
+  EXPECT_EQ(flag, TRUE);
+  EXPECT_TRUE(PX_Int(&l.px, L"none", i, 3));
+  EXPECT_EQ(i, 3);
+  EXPECT_TRUE(PX_String(&l.px, L"none", text, L"def"));
+  EXPECT_EQ(text, L"def");
+
+  EXPECT_EQ(l.px.GetSection(L"Missing"), nullptr);
+  EXPECT_EQ(l.px.GetSection(L""), nullptr);
+  Px s = l.px.GetSection(L"S");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->GetSectionName(), L"S");
+  // Element form does not see attributes, compact form does not see elements.
+  EXPECT_TRUE(s->HasValue(L"x"));
+  EXPECT_FALSE(s->HasValue(L"a"));
+  s->SetCompactMode(TRUE);
+  EXPECT_TRUE(s->HasValue(L"a"));
+  EXPECT_FALSE(s->HasValue(L"x"));
+  EXPECT_FALSE(PX_Int(nullptr, L"x", i));
+}
+
+TEST(PropExchange, BadNamesAreRefusedWhenStoring) {
+  Store s;
+  int v = 1;
+  EXPECT_FALSE(PX_Int(&s.px, L"two words", v));
+  EXPECT_FALSE(PX_Int(&s.px, L"", v));
+  EXPECT_FALSE(PX_Int(&s.px, L"1st", v));
+  EXPECT_EQ(s.px.GetSection(L"a<b"), nullptr);
+  EXPECT_EQ(s.px.AddSection(nullptr), nullptr);
+  EXPECT_TRUE(PX_Int(&s.px, L"名称", v));
+  EXPECT_EQ(s.Xml(), Doc("<R><名称>1</名称></R>"));
+}
+
+TEST(PropExchange, StoringAfterLoadingReusesSectionsAndKeepsTheRest) {
+  CXTPPropExchangeXMLNode px(TRUE, nullptr, L"R");
+  ASSERT_TRUE(px.LoadFromString(Doc("<R v=\"3.0\"><A><x>1</x><y>2</y></A><B><z>3</z></B></R>")));
+  ASSERT_TRUE(px.OnBeforeExchange());
+  px.SetLoading(FALSE);
+  int x = 5;
+  {
+    Px a = px.GetSection(L"A");
+    EXPECT_FALSE(a->IsLoading());
+    PX_Int(a.get(), L"x", x);
+  }
+  {
+    Px added = px.AddSection(L"A");
+    PX_Int(added.get(), L"x", x);
+  }
+  EXPECT_EQ(px.SaveToString(FALSE),
+            Doc("<R v=\"3.0\"><A><x>5</x><y>2</y></A><B><z>3</z></B><A><x>5</x></A></R>"));
+}
+
+TEST(PropExchange, EmptySectionRemovesOldContentOnly) {
+  CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
+  ASSERT_TRUE(px.LoadFromString(Doc("<R><K a=\"1\"><Records><Record/><Record/></Records>t</K><Other/></R>")));
+  Px k = px.GetSection(L"K");
+  Px records = k->GetSection(L"Records");
+  Px record = records->GetSection(L"Record");
+  k->EmptySection();
+  // Sections inside the emptied one are detached, not dangling.
+  int v = 1;
+  EXPECT_FALSE(PX_Int(record.get(), L"v", v));
+  EXPECT_EQ(records->GetSection(L"X"), nullptr);
+  Px fresh = k->GetSection(L"Records");
+  PX_Int(fresh->AddSection(L"Record").get(), L"v", v);
+  EXPECT_EQ(px.SaveToString(FALSE), Doc("<R><K><Records><Record><v>1</v></Record></Records></K><Other/></R>"));
+  // Loading: emptying does nothing.
+  k->SetLoading(TRUE);
+  k->EmptySection();
+  EXPECT_NE(px.SaveToString(FALSE).find("<v>1</v>"), std::string::npos);
+}
+
+TEST(PropExchange, EnumeratorVisitsInDocumentOrderAndStoresOnePerStep) {
+  Load l(Doc("<R><L><Record>1</Record><Other>x</Other><?Record pi?><Record>2</Record><Record>3</Record></L>"
+             "<Empty/></R>"));
+  Px list = l.px.GetSection(L"L");
+  auto en = list->GetEnumerator(L"Record");
+  CString seen;
+  for (POSITION pos = en->GetPosition(0); pos;) {
+    Px rec = en->GetNext(pos);
+    ASSERT_TRUE(rec);
+    seen += CString(rec->Node().text().get());
+  }
+  EXPECT_EQ(seen, L"123");
+  POSITION none = l.px.GetSection(L"Empty")->GetEnumerator(L"Record")->GetPosition(0);
+  EXPECT_EQ(none, nullptr);
+  POSITION null = nullptr;
+  EXPECT_EQ(en->GetNext(null), nullptr);
+
+  Store s;
+  Px out = s.px.GetSection(L"L");
+  auto st = out->GetEnumerator(L"Record");
+  POSITION pos = st->GetPosition(3);
+  ASSERT_NE(pos, nullptr);
+  for (int i = 0; i < 3; ++i) PX_Int(st->GetNext(pos).get(), L"i", i);
+  EXPECT_EQ(s.Xml(), Doc("<R><L><Record><i>0</i></Record><Record><i>1</i></Record><Record><i>2</i></Record></L></R>"));
+}
+
+// Storing and loading many records must stay linear in their count.
+TEST(PropExchange, HundredThousandRecordsThroughTheEnumerator) {
+  const int n = 100000;
+  const auto start = std::chrono::steady_clock::now();
+  Store s;
+  Px list = s.px.GetSection(L"Records");
+  auto st = list->GetEnumerator(L"Record");
+  POSITION pos = st->GetPosition(n);
+  for (int i = 0; i < n; ++i) {
+    Px rec = st->GetNext(pos);
+    CString id;
+    id.Format(L"N%d", i);
+    PX_String(rec.get(), L"ID", id);
+    PX_Int(rec.get(), L"i", i);
+  }
+  const std::string xml = s.px.SaveToString(TRUE);
+
+  Load l(xml);
+  auto en = l.px.GetSection(L"Records")->GetEnumerator(L"Record");
+  long long sum = 0;
+  int count = 0;
+  for (POSITION p = en->GetPosition(0); p;) {
+    Px rec = en->GetNext(p);
+    int i = -1;
+    ASSERT_TRUE(PX_Int(rec.get(), L"i", i));
+    sum += i;
+    ++count;
+  }
+  EXPECT_EQ(count, n);
+  EXPECT_EQ(sum, static_cast<long long>(n) * (n - 1) / 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(PropExchange, RootIsCheckedOnLoadAndMadeOnStore) {
+  CXTPPropExchangeXMLNode wrong(TRUE, nullptr, L"R");
+  EXPECT_TRUE(wrong.LoadFromString(Doc("<Other><x>1</x></Other>")));
+  EXPECT_FALSE(wrong.OnBeforeExchange());
+  EXPECT_EQ(wrong.GetSection(L"x"), nullptr);
+
+  CXTPPropExchangeXMLNode empty(TRUE, nullptr, L"R");
+  EXPECT_FALSE(empty.OnBeforeExchange());
+
+  // A storing root keeps its own root element: a foreign document counts as
+  // a failed load, and the root starts over.
+  CXTPPropExchangeXMLNode st(FALSE, nullptr, L"R");
+  EXPECT_FALSE(st.LoadFromString(Doc("<Other><x>1</x></Other>")));
+  EXPECT_TRUE(st.OnBeforeExchange());
+  EXPECT_EQ(st.SaveToString(FALSE), Doc("<R/>"));
+  EXPECT_EQ(st.GetRootName(), L"R");
+}
+
+TEST(PropExchange, MalformedDocumentsFailToLoad) {
+  const char* bad[] = {"", "   ", "<R>", "<R></S>", "<R a=1/>", "<!-- only a comment -->", "\xFF\xFE\x00",
+                       "<?xml version=\"1.0\" encoding=\"NO-SUCH-CODE\"?><R/>"};
+  for (const char* xml : bad) {
+    SCOPED_TRACE(xml);
+    CXTPPropExchangeXMLNode px(TRUE, nullptr, L"R");
+    EXPECT_FALSE(px.LoadFromString(std::string(xml)));
+    EXPECT_FALSE(px.OnBeforeExchange());
+  }
+}
+
+// Indenting each level would make the saved text quadratic in the depth.
+TEST(PropExchange, DeepDocumentsLoadAndSaveInLinearSize) {
+  const int depth = 100000;
+  std::string xml = "<R>";
+  for (int i = 0; i < depth; ++i) xml += "<S>";
+  for (int i = 0; i < depth; ++i) xml += "</S>";
+  xml += "</R>";
+  Load l(xml);
+  EXPECT_LT(l.px.SaveToString(TRUE).size(), 2 * xml.size());
+  Load shallow(Doc("<R><S><T/></S></R>"));
+  EXPECT_EQ(shallow.px.SaveToString(TRUE), std::string(kDecl) + "\n<R>\n  <S>\n    <T />\n  </S>\n</R>\n");
+}
+
+TEST(PropExchange, DoctypeEntitiesAreNeitherResolvedNorExpanded) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE R [\n"
+      "  <!ENTITY xxe SYSTEM \"file:///etc/passwd\">\n"
+      "  <!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n"
+      "  <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
+      "  <!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
+      "]>\n"
+      "<R><ext>&xxe;</ext><bomb>&c;&c;&c;</bomb><ok>&lt;&#x540D;</ok></R>";
+  Load l(xml);
+  CString ext, bomb, ok;
+  PX_String(&l.px, L"ext", ext);
+  PX_String(&l.px, L"bomb", bomb);
+  PX_String(&l.px, L"ok", ok);
+  EXPECT_EQ(ext, L"&xxe;");
+  EXPECT_EQ(bomb, L"&c;&c;&c;");
+  EXPECT_EQ(ok, L"<名");
+  // The rewritten document carries no DOCTYPE.
+  EXPECT_EQ(l.px.SaveToString(FALSE).find("DOCTYPE"), std::string::npos);
+}
+
+TEST(PropExchange, DeclaredAndMarkedEncodingsAreRead) {
+  const std::wstring name = L"名称";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string gbk = vplat::WideToMultiByte(name, "GB2312");
+  const std::string utf16 = "\xFF\xFE" + Utf16Le(L"<R><n>" + name + L"</n></R>");
+  const Case cases[] = {
+      {"utf-8 no declaration", "<R><n>" + vplat::WideToUtf8(name) + "</n></R>"},
+      {"gb2312 declared", "<?xml version=\"1.0\" encoding=\"GB2312\"?><R><n>" + gbk + "</n></R>"},
+      {"utf-16 with mark", utf16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load l(c.bytes);
+    CString n;
+    PX_String(&l.px, L"n", n);
+    EXPECT_EQ(n, CString(name));
+    // Always saved as UTF-8 with its declaration.
+    EXPECT_EQ(l.px.SaveToString(FALSE), Doc("<R><n>" + vplat::WideToUtf8(name) + "</n></R>"));
+  }
+  // A wide text is taken as decoded, whatever its declaration says.
+  CXTPPropExchangeXMLNode w(TRUE, nullptr, L"R");
+  EXPECT_TRUE(w.LoadFromString(CString(L"<?xml version=\"1.0\" encoding=\"GB2312\"?><R><n>名称</n></R>")));
+  CString n;
+  PX_String(&w, L"n", n);
+  EXPECT_EQ(n, CString(name));
+}
+
+TEST(PropExchange, SectionsOutliveTheirRootAndAReload) {
+  Px kept;
+  {
+    CXTPPropExchangeXMLNode px(TRUE, nullptr, L"R");
+    ASSERT_TRUE(px.LoadFromString(Doc("<R><S><x>4</x></S></R>")));
+    kept = px.GetSection(L"S");
+  }
+  int x = 0;
+  EXPECT_TRUE(PX_Int(kept.get(), L"x", x));
+  EXPECT_EQ(x, 4);
+
+  CXTPPropExchangeXMLNode px(TRUE, nullptr, L"R");
+  ASSERT_TRUE(px.LoadFromString(Doc("<R><S><x>1</x></S></R>")));
+  Px old = px.GetSection(L"S");
+  auto en = old->GetEnumerator(L"x");
+  ASSERT_TRUE(px.LoadFromString(Doc("<R><S><x>2</x></S></R>")));
+  EXPECT_TRUE(PX_Int(old.get(), L"x", x));  // still the first document's section
+  EXPECT_EQ(x, 1);
+  EXPECT_TRUE(PX_Int(px.GetSection(L"S").get(), L"x", x));
+  EXPECT_EQ(x, 2);
+  old.reset();
+  POSITION pos = en->GetPosition(0);
+  EXPECT_NE(en->GetNext(pos), nullptr);  // the enumerator keeps its document too
+}
+
+using PropExchangeFiles = TempDir;
+
+TEST_F(PropExchangeFiles, SaveAndLoadRoundTripThroughFiles) {
+  const CString path = WinPath(L"库文件.xml");
+  {
+    CXTPPropExchangeXMLNode px(FALSE, nullptr, L"ZelData");
+    ASSERT_TRUE(px.OnBeforeExchange());
+    CString v = L" 值 ";
+    PX_String(px.GetSection(L"eJunction").get(), L"ID", v);
+    EXPECT_TRUE(px.SaveToFile(path, TRUE));
+  }
+  std::ifstream raw(dir_ + "/库文件.xml", std::ios::binary);
+  std::stringstream bytes;
+  bytes << raw.rdbuf();
+  EXPECT_EQ(bytes.str().rfind(kDecl, 0), 0u);
+
+  CXTPPropExchangeXMLNode px(TRUE, nullptr, L"ZelData");
+  ASSERT_TRUE(px.LoadFromFile(path));
+  ASSERT_TRUE(px.OnBeforeExchange());
+  CString v;
+  PX_String(px.GetSection(L"eJunction").get(), L"ID", v);
+  EXPECT_EQ(v, L" 值 ");
+  // No file left behind but the saved one.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(PropExchangeFiles, FailedLoadsAndSavesAreReported) {
+  CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
+  EXPECT_FALSE(px.LoadFromFile(WinPath(L"missing.xml")));
+  EXPECT_FALSE(px.LoadFromFile(WinPath(L"")));  // the folder itself
+  EXPECT_FALSE(px.LoadFromFile(L""));
+  EXPECT_TRUE(px.OnBeforeExchange());
+  EXPECT_FALSE(px.SaveToFile(WinPath(L"no\\such\\folder\\a.xml")));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/no"));
+  EXPECT_FALSE(px.SaveToFile(L""));
+
+  // A save that cannot replace its target leaves it as it was.
+  std::filesystem::create_directory(dir_ + "/taken");
+  std::ofstream(dir_ + "/taken/keep.txt") << "kept";
+  EXPECT_FALSE(px.SaveToFile(WinPath(L"taken")));
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/taken/keep.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The run options: defaults, copying and the drawing record they write.
+#include <gtest/gtest.h>
+
+#include "DMOptions.h"
+#include "Support/FilerSeq.h"
+#include "Support/FixedClock.h"
+#include "Support/Printers.h"
+#include "Support/Sandbox.h"
+#include "Win/FileSystem.h"
+
+using vtest::FilerSeq;
+
+namespace {
+
+TEST(DMOptions, Defaults) {
+  vtest::Sandbox sandbox;
+  vtest::FixedClock clock(2021, 3, 7, 15, 30);
+  const CDMOptions o;
+
+  const int ints[] = {o.FlowUnit, o.SubCatchCalcWay, o.Infiltration, o.FlowRouting, o.LinkOffSet, o.FMEquation,
+                      o.bAnalogyRainFall, o.bAnalogySnowMelt, o.bAnalogyGroundWater, o.bAnalogyRouting,
+                      o.bAnalogyQuality, o.bAllowPonding, o.bSteadyState, o.ReviseLowStorage, o.nDryDay,
+                      o.InertialDamping, o.NFlowLimIted, o.RptGetTotalInput, o.RptContinuityChk, o.RptFlowStats,
+                      o.RptCtrls, o.FCLidMode, o.MultiProj, o.DataSourceType, o.ChangeStep, o.ShowProjNum};
+  const std::vector<int> expectedInts = {3, 1, 0, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0,
+                                         1, 2, 0, 1, 1, 0, 0, 0, 0, 2, 1};
+  EXPECT_EQ(std::vector<int>(std::begin(ints), std::end(ints)), expectedInts);
+
+  const CString texts[] = {o.StartDate, o.StartTime, o.EndDate, o.EndTime, o.RptStartDate, o.RptStartTime,
+                           o.SweepStartData, o.SweepEndData, o.ReportStep, o.WetStep, o.DryStep, o.RoutingStep,
+                           o.LengtheningStep, o.VariableStep, o.RptSubCatchNames, o.RptNodeNames,
+                           o.RptLinkNames, o.DefaultGageName, o.DefaultCtrlSchemeName,
+                           o.DefaultCtrlSchemeNameBak};
+  const CString expectedTexts[] = {L"3/7/2021", L"0:00:00", L"3/7/2021", L"2:00:00", L"3/7/2021", L"0:00:00",
+                                   L"1/1", L"12/31", L"0:1:00", L"0:01:00", L"0:01:00", L"0.5", L"0", L"0.75",
+                                   L"NONE", L"NONE", L"NONE", L"", L"", L""};
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(texts[i], expectedTexts[i]);
+  }
+  EXPECT_EQ(o.NodeMinSurface, 0.0);
+  EXPECT_EQ(o.PipeMinSlope, 0.0);
+
+  // The working folder is the project data folder, made by the constructor.
+  EXPECT_EQ(o.TmpWorkDir, sandbox.Project() + L"VOSWMM\\");
+  EXPECT_TRUE(vplat::FolderExists(o.TmpWorkDir.str()));
+}
+
+TEST(DMOptions, WorkingFolderWithoutACurrentProject) {
+  vtest::Sandbox sandbox;
+  sandbox.SetCurrentProject(L"");
+  EXPECT_EQ(CDMOptions().TmpWorkDir, sandbox.Project() + L"VOSWMM\\");  // the environment's project folder
+  sandbox.SetEnvironmentProject(L"");
+  EXPECT_EQ(CDMOptions().TmpWorkDir, L"");
+}
+
+TEST(DMOptions, DatesHaveNoLeadingZeros) {
+  vtest::Sandbox sandbox;
+  vtest::FixedClock clock(2021, 12, 31, 23, 59, 59);
+  EXPECT_EQ(CDMOptions().StartDate, L"12/31/2021");
+}
+
+// Assignment keeps the target's default names and undo copy; a copy takes them.
+TEST(DMOptions, AssignmentKeepsTheDefaultNames) {
+  vtest::Sandbox sandbox;
+  CDMOptions source;
+  source.FlowUnit = 5;
+  source.RptNodeNames = L"J1 J2";
+  source.DefaultGageName = L"G1";
+  source.DefaultCtrlSchemeName = L"S1";
+  source.DefaultCtrlSchemeNameBak = L"B1";
+  CDMOptions target;
+  target.DefaultGageName = L"G2";
+  target.DefaultCtrlSchemeName = L"S2";
+  target.DefaultCtrlSchemeNameBak = L"B2";
+
+  target = source;
+  EXPECT_EQ(target.FlowUnit, 5);
+  EXPECT_EQ(target.RptNodeNames, L"J1 J2");
+  EXPECT_EQ(target.DefaultGageName, L"G2");
+  EXPECT_EQ(target.DefaultCtrlSchemeName, L"S2");
+  EXPECT_EQ(target.DefaultCtrlSchemeNameBak, L"B2");
+
+  const CDMOptions copy(source);
+  EXPECT_EQ(copy.FlowUnit, 5);
+  EXPECT_EQ(copy.DefaultGageName, L"G1");
+  EXPECT_EQ(copy.DefaultCtrlSchemeName, L"S1");
+  EXPECT_EQ(copy.DefaultCtrlSchemeNameBak, L"B1");
+}
+
+// Every field distinct, so that an order or kind mistake shows.
+CDMOptions DistinctOptions() {
+  CDMOptions o;
+  int n = 100;
+  for (int* v : {&o.FlowUnit, &o.SubCatchCalcWay, &o.Infiltration, &o.FlowRouting, &o.LinkOffSet, &o.FMEquation,
+                 &o.bAnalogyRainFall, &o.bAnalogySnowMelt, &o.bAnalogyGroundWater, &o.bAnalogyRouting,
+                 &o.bAnalogyQuality, &o.bAllowPonding, &o.bSteadyState, &o.ReviseLowStorage, &o.nDryDay,
+                 &o.InertialDamping, &o.NFlowLimIted, &o.RptGetTotalInput, &o.RptContinuityChk, &o.RptFlowStats,
+                 &o.RptCtrls, &o.MultiProj, &o.ChangeStep, &o.ShowProjNum}) {
+    *v = n++;
+  }
+  o.SetFloodLidMode(static_cast<CDMOptions::FloodLidMode>(n++));
+  o.DataSourceType = static_cast<enum CDMOptions::DataSourceType>(n++);
+  int t = 0;
+  for (CString* s : {&o.StartDate, &o.StartTime, &o.EndDate, &o.EndTime, &o.RptStartDate, &o.RptStartTime,
+                     &o.SweepStartData, &o.SweepEndData, &o.ReportStep, &o.WetStep, &o.DryStep, &o.RoutingStep,
+                     &o.LengtheningStep, &o.VariableStep, &o.TmpWorkDir, &o.RptSubCatchNames, &o.RptNodeNames,
+                     &o.RptLinkNames, &o.DefaultGageName, &o.DefaultCtrlSchemeName, &o.DefaultCtrlSchemeNameBak}) {
+    s->Format(L"t%d", t++);
+  }
+  o.NodeMinSurface = 1.25;
+  o.PipeMinSlope = 0.003;
+  return o;
+}
+
+TEST(DMOptionsDwg, WritesTheRecordInItsOrder) {
+  vtest::Sandbox sandbox;
+  const CDMOptions o = DistinctOptions();
+  const FilerSeq expected = FilerSeq()
+                                .u32(100010)
+                                // methods and process switches
+                                .i32(100).i32(101).i32(102).i32(103).i32(104).i32(105)
+                                .i32(106).i32(107).i32(108).i32(109).i32(110).i32(111).i32(112).i32(113)
+                                // period and steps
+                                .str(L"t0").str(L"t1").str(L"t2").str(L"t3").str(L"t4").str(L"t5").str(L"t6")
+                                .str(L"t7")
+                                .i32(114)
+                                .str(L"t8").str(L"t9").str(L"t10").str(L"t11").str(L"t12").str(L"t13")
+                                // dynamic wave
+                                .i32(115).i32(116)
+                                .dbl(1.25).dbl(0.003)
+                                .str(L"t14")
+                                // report switches and names
+                                .i32(117).i32(118).i32(119).i32(120)
+                                .str(L"t15").str(L"t16").str(L"t17")
+                                // host settings; the control scheme last, its undo copy never
+                                .i32(124)
+                                .str(L"t18")
+                                .i32(121).i32(125).i32(122).i32(123)
+                                .str(L"t19");
+  Acad::ErrorStatus es = Acad::eNotApplicable;
+  const AcDbFilerValueList written = vtest::Written(o, &es);
+  EXPECT_EQ(es, Acad::eOk);
+  EXPECT_EQ(written.size(), 49u);
+  EXPECT_TRUE(vtest::SameValues(written, expected));
+}
+
+TEST(DMOptionsDwg, AFailedWriteShowsInTheResult) {
+  vtest::Sandbox sandbox;
+  const CDMOptions o;
+  for (const long n : {1L, 20L, 49L}) {
+    SCOPED_TRACE(n);
+    AcDbMemFiler filer = vtest::FilerFailingAt(n, Acad::eFilerError);
+    EXPECT_EQ(o.DwgOutFields(&filer), Acad::eFilerError);
+  }
+}
+
+}  // namespace
