@@ -1,8 +1,7 @@
 // The SWMM run options of one drawing.
 #include "DMOptions.h"
 
-#include "Vo/AcadBase.h"
-#include "Vo/FndBase.h"
+#include "services/DMPubFolders.h"
 #include "Win/Clock.h"
 #include "entities/DwgRead.h"
 
@@ -15,19 +14,6 @@ CString TodayText() {
   CString text;
   text.Format(L"%d/%d/%d", now.wMonth, now.wDay, now.wYear);
   return text;
-}
-
-// The project data folder: the current project folder, else the environment's,
-// without trailing backslashes, + "\VOSWMM\"; created when missing. Empty
-// (and nothing created) when neither project folder is known.
-CString ProjectDataFolder() {
-  CString folder = VoAcadBase::GetProjectFolder();
-  if (folder.IsEmpty()) folder = VoAcadBase::GetEnvironment().GetProjectFolder();
-  if (folder.IsEmpty()) return CString();
-  folder.TrimRight(L'\\');
-  folder += L"\\VOSWMM\\";
-  VoFndBaseU::CreateFolder(folder);
-  return folder;
 }
 
 }  // namespace
@@ -66,7 +52,7 @@ CDMOptions::CDMOptions()
       NFlowLimIted(2),
       NodeMinSurface(0.0),
       PipeMinSlope(0.0),
-      TmpWorkDir(ProjectDataFolder()),
+      TmpWorkDir(DMPub::GetSWMMProjPath(1)),
       RptGetTotalInput(FALSE),
       RptContinuityChk(TRUE),
       RptFlowStats(TRUE),

@@ -1,0 +1,218 @@
+// LID detail definitions: how a LID facility is drawn as a detail, its stack
+// of structure layers (name, height, hatch, colour, tree symbols) and the
+// parameters of its outline and drain pipe. The host modules draw the
+// details; these records carry, compare and exchange their values.
+#pragma once
+
+#include "Arx/AcCmColor.h"
+#include "Arx/AcDbDwgFiler.h"
+#include "Mfc/Array.h"
+#include "Mfc/CString.h"
+#include "Win/WinTypes.h"
+#include "entities/LidControl.h"
+
+class CXTPPropExchange;
+
+// One structure layer of a detail, as the structure-layer library keeps it.
+// Its height belongs to the detail that uses it: the layer's own exchange and
+// drawing record leave it out.
+class CSwmmLIDStructureLayerDef {
+ public:
+  // The integer codes are the host modules'; the records only carry them.
+  enum StructureLayerType : int { eStructureLayerDefault = 0 };  // kind of layer
+  enum CalcTypeStructureLayer : int { eCalcTypeDefault = 0 };    // how the layer enters the calculation
+  enum ArrangeMode : int { eArrangeDefault = 0 };                // arrangement of the tree symbols
+
+  // Empty name and description, codes 0, hatch "SOLID" in colour index 1 at
+  // scale 1.0 (not drawn), tree "树1" (not drawn), height 0.
+  CSwmmLIDStructureLayerDef();
+
+  // Getters
+  CString GetID() const { return ID; }
+  CString GetDesc() const { return Desc; }
+  StructureLayerType GetStructureLayerType() const { return m_StructureLayerType; }
+  CalcTypeStructureLayer GetCalcTypeStructureLayer() const { return m_CalcTypeStructureLayer; }
+  int GetIsDrawHatch() const { return bIsDrawHatch; }
+  CString GetHatchName() const { return HatchName; }
+  AcCmColor GetColor() const { return Color; }
+  double GetHatchScale() const { return HatchScale; }
+  int GetIsDrawTree() const { return bIsDrawTree; }
+  CString GetTreeName() const { return TreeName; }
+  ArrangeMode GetArrangeMode() const { return m_ArrangeMode; }
+  double GetHeight() const { return Height; }
+
+  // Setters: stored unchanged, true.
+  bool SetID(const CString& v) { ID = v; return true; }
+  bool SetDesc(const CString& v) { Desc = v; return true; }
+  bool SetStructureLayerType(const StructureLayerType& v) { m_StructureLayerType = v; return true; }
+  bool SetCalcTypeStructureLayer(const CalcTypeStructureLayer& v) { m_CalcTypeStructureLayer = v; return true; }
+  bool SetIsDrawHatch(const int& v) { bIsDrawHatch = v; return true; }
+  bool SetHatchName(const CString& v) { HatchName = v; return true; }
+  bool SetColor(const AcCmColor& v) { Color = v; return true; }
+  bool SetHatchScale(const double& v) { HatchScale = v; return true; }
+  bool SetIsDrawTree(const int& v) { bIsDrawTree = v; return true; }
+  bool SetTreeName(const CString& v) { TreeName = v; return true; }
+  bool SetArrangeMode(const ArrangeMode& v) { m_ArrangeMode = v; return true; }
+  bool SetHeight(const double& v) { Height = v; return true; }
+
+  // Persistence
+  // "ID", "Desc" (texts, untrimmed); "StructureLayerType",
+  // "CalcTypeStructureLayer" (integers); "bIsDrawHatch" (yes/no, default no);
+  // "HatchName"; "Color" (the colour index; an index that is no colour leaves
+  // the colour on load); "HatchScale"; "bIsDrawTree" (yes/no, default no);
+  // "TreeName"; "ArrangeMode". 0 for a null exchange, else 1.
+  virtual int DoExchange(CXTPPropExchange* px);
+  // UInt32 100010; String ID, String description; Int32 layer type, Int32
+  // calculation type, Int32 hatch flag; String hatch; Int32 colour index;
+  // Double hatch scale; Int32 tree flag; String tree; Int32 arrangement.
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+  // Reads that record; a version above 100010 gives eInvalidDwgVersion and
+  // changes nothing. A value is taken only from a read that succeeded.
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
+
+  // Texts ignoring case, codes, flags and colours equal, hatch scales within
+  // 0.00001 and heights within 0.001.
+  bool operator==(const CSwmmLIDStructureLayerDef& other) const;
+  bool operator!=(const CSwmmLIDStructureLayerDef& other) const { return !(*this == other); }
+
+ private:
+  CString ID;                                       // layer name
+  CString Desc;                                     // description
+  StructureLayerType m_StructureLayerType = eStructureLayerDefault;
+  CalcTypeStructureLayer m_CalcTypeStructureLayer = eCalcTypeDefault;
+  int bIsDrawHatch = 0;                             // yes/no: the layer is hatched
+  CString HatchName;                                // hatch pattern name
+  AcCmColor Color;                                  // hatch colour
+  double HatchScale = 1.0;                          // hatch scale
+  int bIsDrawTree = 0;                              // yes/no: tree symbols are drawn in the layer
+  CString TreeName;                                 // tree symbol name
+  ArrangeMode m_ArrangeMode = eArrangeDefault;
+  double Height = 0.0;                              // layer thickness within a detail
+};
+
+// The parameter structures of a detail. Each exchanges its values in a child
+// section of its own on the exchange it is handed (1; 0 for a null
+// exchange). Two differ (operator!=) when an integer differs, a double
+// differs by more than 0.001, or (the pipe) the layer names differ ignoring case.
+
+// Green roof outline (section "GreenRoofDetailParm").
+struct GreenRoofDetailParm {
+  double Width = 1000.0;
+  double Slope = 0.2;
+  int SustainType = 0;
+
+  virtual int DoExchange(CXTPPropExchange* px);
+  bool operator!=(const GreenRoofDetailParm& other) const;
+};
+
+// Pervious pavement outline (section "PerviousPavementDetailParam").
+struct PerviousPavementDetailParm {
+  double Width = 1000.0;
+
+  virtual int DoExchange(CXTPPropExchange* px);
+  bool operator!=(const PerviousPavementDetailParm& other) const;
+};
+
+// Grass swale outline (section "GrassSwaleDetailParam").
+struct GrassSwaleDetailParm {
+  int Shape = 0;
+  double Width = 1000.0;
+  double Slope = 1.0;
+
+  virtual int DoExchange(CXTPPropExchange* px);
+  bool operator!=(const GrassSwaleDetailParm& other) const;
+};
+
+// Tree pool outline (section "TreePoolDetailParam").
+struct TreePoolDetailParm {
+  int Shape = 0;
+  double Width = 1000.0;
+  double Slope = 1.0;
+  int HasKerb = 1;
+  double KerbHeight = 680.0;
+  double KerbWidth = 150.0;
+  double UpRoadHei = 100.0;
+
+  virtual int DoExchange(CXTPPropExchange* px);
+  bool operator!=(const TreePoolDetailParm& other) const;
+};
+
+// Drain pipe (section "PipeParam").
+struct PipeParm {
+  int HasPipe = 1;
+  double Size = 100.0;
+  CString StructureLayer;  // name of the structure layer that holds the pipe
+
+  PipeParm() = default;
+  PipeParm(const PipeParm&) = default;
+  PipeParm& operator=(const PipeParm&) = default;
+  ~PipeParm() = default;
+
+  virtual int DoExchange(CXTPPropExchange* px);
+  bool operator!=(const PipeParm& other) const;
+};
+
+// A LID detail definition: a facility's outline parameters and its layers.
+// Never kept in the drawing.
+class CSwmmLIDDetailDef {
+ public:
+  // Empty name, LID type 0, not a green roof, default parameters, no layers.
+  CSwmmLIDDetailDef() = default;
+
+  // Getters
+  CString GetName() const { return ID; }
+  void GetLidType(SysEntity::LidTypes& type) const { type = LidType; }
+  int IsGreenRoof() const { return m_IsGreenRoof; }
+  void GetGreenRoofParam(GreenRoofDetailParm& out) const { out = m_GreenRoof; }
+  void GetPerviousPavementParam(PerviousPavementDetailParm& out) const { out = m_PerviousPavement; }
+  void GetGrassSwaleParam(GrassSwaleDetailParm& out) const { out = m_GrassSwale; }
+  void GetTreePoolParam(TreePoolDetailParm& out) const { out = m_TreePool; }
+  void GetPipeParam(PipeParm& out) const { out = m_Pipe; }
+  INT_PTR GetStruLayerCount() const { return m_StruLayers.GetSize(); }
+  // Appends copies of the layers to `out` (not emptied first).
+  void GetStruLayerData(CArray<CSwmmLIDStructureLayerDef>& out) const;
+
+  // Setters: stored as given.
+  void SetName(const CString& name) { ID = name; }
+  void SetLidType(const SysEntity::LidTypes& type) { LidType = type; }
+  void SetGreenRoof(int isGreenRoof) { m_IsGreenRoof = isGreenRoof; }
+  void SetGreenRoofParam(const GreenRoofDetailParm& in) { m_GreenRoof = in; }
+  void SetPerviousPavementParam(const PerviousPavementDetailParm& in) { m_PerviousPavement = in; }
+  void SetGrassSwaleParam(const GrassSwaleDetailParm& in) { m_GrassSwale = in; }
+  void SetTreePoolParam(const TreePoolDetailParm& in) { m_TreePool = in; }
+  void SetPipeParam(const PipeParm& in) { m_Pipe = in; }
+  // Replaces the layers by copies of `in`.
+  void SetStruLayerData(const CArray<CSwmmLIDStructureLayerDef>& in);
+  // Gives each own layer the drawing style of the first layer of `in` with
+  // its name (ignoring case), keeping its own height; layers without a match
+  // stay as they are and nothing is added.
+  void UpdateStruLayerData(const CArray<CSwmmLIDStructureLayerDef>& in);
+
+  // Persistence
+  // "ID" (text), "LIDType", "IsGreenRoof" (integers), the five parameter
+  // sections (green roof, pervious pavement, grass swale, tree pool, pipe),
+  // then section "StructureLayers" with one "StructureLayer" element per
+  // layer holding its "Name" and "Height" only. Loading appends one layer per
+  // element, with the default style (UpdateStruLayerData brings the style).
+  // 0 for a null exchange, else 1.
+  virtual int DoExchange(CXTPPropExchange* px);
+  // Nothing is written or read; the filer's status.
+  Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const { return filer->filerStatus(); }
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer) { return filer->filerStatus(); }
+
+  // Names ignoring case, LID type and green-roof flag equal, no parameter
+  // structure differing, and the layers equal position by position.
+  bool operator==(const CSwmmLIDDetailDef& other) const;
+  bool operator!=(const CSwmmLIDDetailDef& other) const { return !(*this == other); }
+
+ private:
+  CString ID;                                             // name of the detail
+  SysEntity::LidTypes LidType = SysEntity::eLidBioRetention;  // LID type of the facility
+  int m_IsGreenRoof = 0;                                  // the facility is a green roof
+  GreenRoofDetailParm m_GreenRoof;
+  PerviousPavementDetailParm m_PerviousPavement;
+  GrassSwaleDetailParm m_GrassSwale;
+  TreePoolDetailParm m_TreePool;
+  PipeParm m_Pipe;
+  CArray<CSwmmLIDStructureLayerDef> m_StruLayers;         // the layer stack, top first
+};
