@@ -1,25 +1,11 @@
-// Damaged drawing records: every record reader on one decoded value sequence.
+// Damaged drawing records: every record reader on one decoded value sequence
+// (the readers are listed in Support/FuzzRecordReaders.h).
 #include <cstddef>
 #include <cstdint>
 
-#include "Support/FuzzFiler.h"
-#include "entities/Groundwater.h"
-#include "entities/Node.h"
-#include "entities/SubCatchData.h"
-#include "entities/SwmmXData.h"
-#include "entities/UnderlyingSurfaceEdit.h"
-
-using namespace SysEntity;
-
-struct DoubleArray {  // the count-prefixed double array, read as a record
-  AcArray<double> v;
-  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* f) { return DwgInDoubleArray(f, v); }
-};
+#include "Support/FuzzRecordReaders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vtest::ReadIntoEach<CEntDataBase, CDBase, CGrnAmpt, CHorton, CCURVE_NUMBER, CExtInflow, CDwfInflow, CRdiiInflow,
-                      CTreatment, CEDGroundwater, CEDTraditionUnderlyingSurfaceEdit, CEDSubCatchData, CNode,
-                      CEDNode, CEDOutfall, CEDDivider, CEDStorage, CNamedArray, CSwmmXData,
-                      DoubleArray>(vtest::DecodeFuzzValues(data, size));
+  vtest::ReadEveryRecord(vtest::DecodeFuzzValues(data, size));
   return 0;
 }

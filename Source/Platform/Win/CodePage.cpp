@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -71,6 +72,7 @@ std::wstring MultiByteToWide(std::string_view bytes, const std::string& codePage
     return out;
   }
   out.reserve(bytes.size());
+  const size_t unit = codePage.rfind("UTF-16", 0) == 0 ? 2 : codePage.rfind("UTF-32", 0) == 0 ? 4 : 1;
   std::string in(bytes);
   char* ip = in.data();
   size_t il = in.size();
@@ -86,10 +88,12 @@ std::wstring MultiByteToWide(std::string_view bytes, const std::string& codePage
       out += static_cast<wchar_t>(cp);
     }
     if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-      // Invalid or truncated sequence: one replacement character per bad byte.
+      // Invalid or truncated sequence: one replacement character per bad code
+      // unit (a byte, or two or four of them in UTF-16 and UTF-32).
       out += L'\xFFFD';
-      ++ip;
-      --il;
+      const size_t skip = std::min(il, unit);
+      ip += skip;
+      il -= skip;
       iconv(cv.get(), nullptr, nullptr, nullptr, nullptr);
     }
   }

@@ -3,10 +3,8 @@
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "Xtp/PropExchange.h"
-#include "entities/DtFmt.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {
@@ -95,16 +93,7 @@ int CEDBuildup::DoExchange(CXTPPropExchange* px) {
   PX_Enum(px, L"BuildupNormalizer", Normalizer);
   PX_Enum(px, L"BuildupFuncType", FuncType);
   PX_Double(px, L"BuildupMaxDays", MaxDays);
-  if (px->IsStoring()) {
-    CString text = CDtFmt(Dblcoeff).GetStr();
-    PX_String(px, L"BuildupDblcoeff", text);
-  } else if (px->HasValue(L"BuildupDblcoeff")) {
-    CString text;
-    if (PX_String(px, L"BuildupDblcoeff", text)) {
-      text.Trim();
-      CDtFmt(text).GetStrArr(Dblcoeff);  // empties the list, then one text per piece
-    }
-  }
+  PX_TextList(px, L"BuildupDblcoeff", Dblcoeff);
   PX_Double(px, L"BuildupInitbuildup", Initbuildup);
   return 1;
 }
@@ -114,8 +103,7 @@ Acad::ErrorStatus CEDBuildup::DwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeString(Pollut);
   filer->writeInt32(Normalizer);
   filer->writeInt32(FuncType);
-  filer->writeInt32(static_cast<Adesk::Int32>(Dblcoeff.GetSize()));
-  for (const CString& c : Dblcoeff) filer->writeString(c);
+  WriteTextList(filer, Dblcoeff);
   filer->writeDouble(MaxDays);
   filer->writeDouble(Initbuildup);
   return filer->filerStatus();
@@ -128,10 +116,9 @@ Acad::ErrorStatus CEDBuildup::DwgInFields(AcDbDwgFiler* filer) {
   ReadValue(filer, Pollut);
   ReadInt32As(filer, Normalizer);
   ReadInt32As(filer, FuncType);
-  CStringArray coeffs;
-  es = ReadList(filer, coeffs, [](AcDbDwgFiler* f, CString& text) { return ReadValue(f, text); });
+  // A damaged count or text ends the read; the list is replaced only when read whole.
+  es = ReadTextList(filer, Dblcoeff);
   if (es != Acad::eOk) return es;
-  Dblcoeff = std::move(coeffs);
   ReadValue(filer, MaxDays);
   ReadValue(filer, Initbuildup);
   return filer->filerStatus();

@@ -20,7 +20,7 @@ enum NormalizerType : int {
 // The SWMM keyword of a normaliser; "" for a value outside the enumeration.
 const wchar_t* NormalizerKeyword(NormalizerType type);
 
-class CEDBuildup {
+class CEDBuildup final {
  public:
   // The build-up function; a 32-bit integer in every persistent form.
   enum BuildupType : int {
@@ -95,7 +95,7 @@ class CEDBuildup {
   double Initbuildup = 0.0;                   // initial build-up
 };
 
-class CEDWashoff {
+class CEDWashoff final {
  public:
   // The wash-off function; a 32-bit integer in every persistent form.
   enum WashoffType : int {

@@ -95,11 +95,17 @@ Acad::ErrorStatus CEntDataBase::DwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus CEntDataBase::DwgInFields(AcDbDwgFiler* filer) {
+Acad::ErrorStatus CEntDataBase::DwgInFields(AcDbDwgFiler* filer) { return ReadBlock(filer, false); }
+
+Acad::ErrorStatus CEntDataBase::DwgInFieldsWithStoredId(AcDbDwgFiler* filer) { return ReadBlock(filer, true); }
+
+Acad::ErrorStatus CEntDataBase::ReadBlock(AcDbDwgFiler* filer, bool takeStoredId) {
   Adesk::UInt32 version = 0;
   if (const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version); es != Acad::eOk) return es;
-  // The stored ID is not taken: a drawn object's ID comes from its drawing object.
-  SkipString(filer);
+  // A drawn object's ID comes from its drawing object, so the stored one is
+  // taken only when asked.
+  if (takeStoredId) ReadValue(filer, ID);
+  else SkipString(filer);
   ReadValue(filer, sDesc);
   ReadValue(filer, sTag);
   ReadInt32As(filer, eType);

@@ -61,11 +61,20 @@ class CEntDataBase {
   bool operator!=(const CEntDataBase& other) const { return !(*this == other); }
 
  protected:
+  // As DwgInFields, except that the stored ID is taken as read too: for
+  // records kept inside another record's block rather than on a drawing
+  // object of their own (the series of a city's rain data).
+  Acad::ErrorStatus DwgInFieldsWithStoredId(AcDbDwgFiler* filer);
+
   AcDbObjectId objectId;  // drawing object carrying this model object; null for data definitions
   CString ID;             // SWMM name of the object
   CString sDesc;          // free text (may hold line breaks)
   CString sTag;           // free text
   ZelTypeDef eType;       // model kind; -1 for none (derived constructors set theirs)
+
+ private:
+  // The block reader behind both public forms.
+  Acad::ErrorStatus ReadBlock(AcDbDwgFiler* filer, bool takeStoredId);
 };
 
 }  // namespace SysEntity

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "Xtp/PropExchange.h"
+#include "entities/EntLookup.h"
+#include "entities/RecordArrays.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {
@@ -379,32 +381,13 @@ bool GetLIDCategory(CEDLidControl control, LIDCategory& category) {
 }
 
 int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name, AcDbObjectId& id) {
-  id.setNull();
-  for (INT_PTR i = 0; i < controls.GetSize(); ++i) {
-    if (controls[i].GetId().CompareNoCase(name) != 0) continue;
-    id = controls[i].GetObjectId();
-    return static_cast<int>(i);
-  }
-  return -1;
+  return FindEntByName(controls, name, id);
 }
 
-int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name) {
-  AcDbObjectId ignored;
-  return FindLidControlByName(controls, name, ignored);
-}
+int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name) { return FindEntByName(controls, name); }
 
 int MergeLidControlArray(const CArray<CEDLidControl>& source, CArray<CEDLidControl>& target) {
-  CArray<CEDLidControl> added;
-  for (const CEDLidControl& control : source) {
-    const int at = FindLidControlByName(target, control.GetId());
-    if (at >= 0) {
-      target[at] = control;
-    } else {
-      added.Add(control);
-    }
-  }
-  for (const CEDLidControl& control : added) target.Add(control);
-  return 1;
+  return MergeArrayById(source, target);
 }
 
 }  // namespace SysEntity

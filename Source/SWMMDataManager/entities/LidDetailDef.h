@@ -214,5 +214,5 @@ class CSwmmLIDDetailDef {
   GrassSwaleDetailParm m_GrassSwale;
   TreePoolDetailParm m_TreePool;
   PipeParm m_Pipe;
-  CArray<CSwmmLIDStructureLayerDef> m_StruLayers;         // the layer stack, top first
+  CArray<CSwmmLIDStructureLayerDef> m_StruLayers;         // the layer stack, in order
 };

@@ -99,7 +99,7 @@ class CLink : public CEntDataBase {
 class CEDLink : public CLink {
  public:
   // A cross-section of a conduit. Its owner always hands it a section.
-  class CEDXsect {
+  class CEDXsect final {
    public:
     // Circular, Geom1 1 and the other sizes 0, one barrel, no curve, no
     // transect, no deposit.

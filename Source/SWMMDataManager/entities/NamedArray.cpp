@@ -2,6 +2,7 @@
 #include "entities/NamedArray.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "Arx/AcEdHost.h"

@@ -1,15 +1,19 @@
 // Small helpers shared by the record families: the tolerance comparison of
-// doubles, typed property-exchange values (enumerations, trimmed texts) and the
-// opening steps of a versioned drawing block.
+// doubles, typed property-exchange values (enumerations, trimmed texts, lists
+// kept as one text), the opening steps of a versioned drawing block and the
+// count-prefixed lists of numbers and texts in drawing blocks.
 #pragma once
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
+#include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgRead.h"
+#include "entities/DtFmt.h"
 
 namespace SysEntity {
 
@@ -58,6 +62,69 @@ Acad::ErrorStatus ReadVersionAndBase(AcDbDwgFiler* filer, Self& self, Adesk::UIn
   const Acad::ErrorStatus es = ReadVersionWord(filer, version);
   if (es != Acad::eOk) return es;
   return self.Base::DwgInFields(filer);
+}
+
+// A list of numbers exchanged as one text, the values joined by ",". Loading
+// trims the text and replaces the list by its values; a key missing on load
+// keeps the list.
+inline void PX_DoubleList(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& values) {
+  CString text;
+  if (px->IsStoring()) {
+    text = CDtFmt(values).GetStr();
+    px->ExchangeString(key, text);
+    return;
+  }
+  if (px->HasValue(key) && px->ExchangeString(key, text)) CDtFmt(text).GetDblArr(values);
+}
+
+// A list of texts exchanged as one text joined by "^" (trailing empty texts
+// are not written). Loading trims the text, empties the list and fills it
+// with the pieces, empty ones between separators included; a key missing on
+// load keeps the list.
+inline void PX_TextList(CXTPPropExchange* px, LPCTSTR key, CStringArray& items) {
+  CString text;
+  if (px->IsStoring()) {
+    text = CDtFmt(items).GetStr();
+    px->ExchangeString(key, text);
+    return;
+  }
+  if (px->HasValue(key) && px->ExchangeString(key, text)) CDtFmt(text).GetStrArr(items);
+}
+
+// Drawing lists: an Int32 count, then each value.
+inline void WriteDoubleList(AcDbDwgFiler* filer, const AcArray<double>& values) {
+  filer->writeInt32(values.length());
+  for (double v : values) filer->writeDouble(v);
+}
+inline void WriteTextList(AcDbDwgFiler* filer, const CStringArray& items) {
+  filer->writeInt32(static_cast<Adesk::Int32>(items.GetSize()));
+  for (const CString& item : items) filer->writeString(item);
+}
+
+// Reads an Int32 count and that many values under the shared reading rule.
+// The list is replaced only when the count and every value were read;
+// otherwise it is kept and the failing status returned (the count's read, a
+// negative count, a failed value, or fewer values present than counted).
+inline Acad::ErrorStatus ReadDoubleList(AcDbDwgFiler* filer, AcArray<double>& values) {
+  Adesk::Int32 count = 0;
+  Acad::ErrorStatus es = filer->readInt32(&count);
+  if (es != Acad::eOk) return es;
+  AcArray<double> read;
+  es = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
+    double v = 0.0;
+    const Acad::ErrorStatus itemStatus = f->readDouble(&v);
+    if (itemStatus == Acad::eOk) read.append(v);
+    return itemStatus;
+  });
+  if (es == Acad::eOk) values = std::move(read);
+  return es;
+}
+inline Acad::ErrorStatus ReadTextList(AcDbDwgFiler* filer, CStringArray& items) {
+  CStringArray read;
+  const Acad::ErrorStatus es =
+      ReadList(filer, read, [](AcDbDwgFiler* f, CString& text) { return ReadValue(f, text); });
+  if (es == Acad::eOk) items = std::move(read);
+  return es;
 }
 
 }  // namespace SysEntity

@@ -1,8 +1,7 @@
 // Value texts: the texts each constructor makes, the readers, and the times.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <iterator>
 
 #include "Mfc/Exceptions.h"
 #include "Support/Printers.h"

@@ -41,7 +41,7 @@ TEST(DwgRead, CountedLists) {
     CArray<int, int> list = Ints({9});
     AcDbMemFiler in = c.seq.Filer();
     EXPECT_EQ(ReadList(&in, list, ReadInt), c.status);
-    EXPECT_EQ(list.vec(), c.items);
+    EXPECT_EQ(std::vector<int>(list.begin(), list.end()), c.items);
   }
 }
 

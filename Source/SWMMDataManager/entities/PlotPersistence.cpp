@@ -1,0 +1,32 @@
+// Persistence helpers of the plot records.
+#include "entities/PlotPersistence.h"
+
+#include "Arx/AcDbDatabase.h"
+#include "Vo/AcadBase.h"
+#include "entities/DtFmt.h"
+
+namespace SysEntity {
+
+void PX_Boundary(CXTPPropExchange* px, AcArray<AcGePoint3d>& points, AcDbObjectId& boundId) {
+  if (px->IsStoring()) {
+    CString text = CDtFmt(points).GetStr();
+    px->ExchangeString(L"PntsSubCatchBound", text);
+    CString handle = VoAcadBase::IdToHandleText(boundId);
+    px->ExchangeString(L"IdRefBound", handle);
+    return;
+  }
+  CString text;
+  if (px->HasValue(L"PntsSubCatchBound") && px->ExchangeString(L"PntsSubCatchBound", text)) {
+    CDtFmt(text).GetPntArr(points);  // CDtFmt trims the text
+  }
+  CString handle;
+  px->ExchangeString(L"IdRefBound", handle);
+  handle.Trim();
+  boundId.setNull();
+  AcDbObjectId id;
+  if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) == Acad::eOk) {
+    boundId = id;
+  }
+}
+
+}  // namespace SysEntity
