@@ -6,26 +6,24 @@
 #include <string>
 
 #include "Mfc/CString.h"
+#include "Support/TempFolder.h"
 
 namespace vtest {
 
 // A fresh, empty folder that lives as long as the object.
 class SandboxFolder {
  public:
-  SandboxFolder();
-  ~SandboxFolder();
-  SandboxFolder(const SandboxFolder&) = delete;
-  SandboxFolder& operator=(const SandboxFolder&) = delete;
+  SandboxFolder() = default;
 
   // The folder in Windows form with a trailing backslash ("\tmp\vswmm-ab12cd\").
   CString Win() const;
   // A name inside the folder ("a\b.ini" may hold backslashes), Windows form.
   CString Win(const CString& name) const { return Win() + name; }
   // The operating system's form of a name inside the folder.
-  std::string Native(const CString& name = CString()) const;
+  std::string Native(const CString& name = CString()) const { return m_folder.Native(name.str()); }
 
  private:
-  std::string m_native;
+  TempFolder m_folder;
 };
 
 // Three sandbox folders ("UserData\", "Install\", "Project\" inside one

@@ -21,15 +21,7 @@ bool FieldsValid(int year, int month, int day, int hour, int minute, int second)
 
 bool MakeLocal(int year, int month, int day, int hour, int minute, int second, int dst, std::time_t& out) {
   if (!FieldsValid(year, month, day, hour, minute, second)) return false;
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = dst < 0 ? -1 : (dst > 0 ? 1 : 0);
-  const std::time_t t = std::mktime(&tm);
+  const std::time_t t = vplat::LocalMkTime(year, month, day, hour, minute, second, dst);
   // mktime's -1 is its error; it is also a pre-1970 time, refused all the same.
   if (t < 0 || t > kLatest) return false;
   out = t;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Win/CodePage.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 #include "Xtp/PropExchange.h"
 
@@ -32,51 +33,9 @@ bool Native(LPCTSTR path, std::string& out) {
   return true;
 }
 
-bool ReadFileBytes(const std::string& native, std::string& out) {
-  FILE* f = std::fopen(native.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
 
-// Writes a temporary file beside the target and renames it over the target,
-// so that a failed write leaves an existing file as it was.
-bool ReplaceFile(const std::string& native, const std::string& bytes) {
-  std::string tmp = native + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  struct stat st;
-  const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), native.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
-}
 
-bool AppendFile(const std::string& native, const std::string& bytes) {
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  ok = (::close(fd) == 0) && ok;
-  return ok;
-}
 
 // Decodes text-file bytes: UTF-8 or UTF-16 after a byte-order mark, else ANSI.
 std::wstring DecodeText(const std::string& bytes) {
@@ -154,7 +113,7 @@ CString TrimNumberText(const CString& text) {
 bool ReadTextFile(LPCTSTR path, CStringArray& entries, LPCTSTR commentMark, bool keepComments) {
   std::string native;
   std::string bytes;
-  if (!Native(path, native) || vplat::FolderExists(path) || !ReadFileBytes(native, bytes)) return false;
+  if (!Native(path, native) || vplat::FolderExists(path) || !vplat::ReadFileBytes(native, bytes)) return false;
   const std::wstring text = DecodeText(bytes);
   const std::wstring mark = commentMark ? commentMark : L"";
   CStringArray lines;
@@ -185,7 +144,7 @@ bool WriteTextFile(LPCTSTR path, const CStringArray& entries, unsigned mode) {
     if (mode & kWriteLineEnds) text += L"\r\n";
   }
   const std::string bytes = vplat::WideToAnsi(text);
-  return (mode & kWriteReplace) ? ReplaceFile(native, bytes) : AppendFile(native, bytes);
+  return (mode & kWriteReplace) ? vplat::ReplaceFileBytes(native, bytes) : vplat::AppendFileBytes(native, bytes);
 }
 
 CString GetListItem(const CString& list, int index) {

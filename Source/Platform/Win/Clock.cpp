@@ -77,7 +77,7 @@ SYSTEMTIME ToLocalSystemTime(TimePoint when, long* microseconds) {
 
 SYSTEMTIME LocalNow(long* microseconds) { return ToLocalSystemTime(ClockNow(), microseconds); }
 
-TimePoint LocalTimePoint(int year, int month, int day, int hour, int minute, int second, long micros) {
+std::time_t LocalMkTime(int year, int month, int day, int hour, int minute, int second, int dst) {
   std::tm tm{};
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
@@ -85,8 +85,12 @@ TimePoint LocalTimePoint(int year, int month, int day, int hour, int minute, int
   tm.tm_hour = hour;
   tm.tm_min = minute;
   tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  const std::time_t t = std::mktime(&tm);
+  tm.tm_isdst = dst < 0 ? -1 : (dst > 0 ? 1 : 0);
+  return std::mktime(&tm);
+}
+
+TimePoint LocalTimePoint(int year, int month, int day, int hour, int minute, int second, long micros) {
+  const std::time_t t = LocalMkTime(year, month, day, hour, minute, second);
   return std::chrono::system_clock::from_time_t(t) + std::chrono::microseconds(micros);
 }
 

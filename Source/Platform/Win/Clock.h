@@ -33,6 +33,8 @@ SYSTEMTIME LocalNow(long* microseconds = nullptr);
 // The time point of a local wall-clock time (daylight saving left to the
 // system; out-of-range fields roll over as mktime rolls them). Meant for
 // fixing the clock in tests.
+// mktime of local fields (dst < 0: the system decides daylight saving); -1 on error.
+std::time_t LocalMkTime(int year, int month, int day, int hour, int minute, int second, int dst = -1);
 TimePoint LocalTimePoint(int year, int month, int day, int hour, int minute, int second, long microseconds = 0);
 
 }  // namespace vplat

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Win/CodePage.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 #include "Win/Numbers.h"
 
@@ -96,17 +97,6 @@ bool NativeFile(LPCWSTR file, std::string& out) {
   return true;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxFileBytes) return false;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-}
 
 bool IsUnit(const std::string& b, std::size_t i, char c, std::size_t unit) {
   return b[i] == c && (unit == 1 || b[i + 1] == '\0');
@@ -127,13 +117,9 @@ void SplitLines(Document& doc) {
 }
 
 Load LoadDocument(const std::string& native, Document& doc) {
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Load::kMissing : Load::kFailed;
   struct stat st;
-  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                  static_cast<unsigned long long>(st.st_size) <= kMaxFileBytes && ReadAll(fd, doc.bytes);
-  ::close(fd);
-  if (!ok) return Load::kFailed;
+  if (::stat(native.c_str(), &st) != 0) return (errno == ENOENT || errno == ENOTDIR) ? Load::kMissing : Load::kFailed;
+  if (!vplat::ReadFileBytes(native, doc.bytes, kMaxFileBytes)) return Load::kFailed;
   const std::string& b = doc.bytes;
   if (b.size() >= 2 && b[0] == '\xFF' && b[1] == '\xFE') {
     doc.encoding = Encoding::kUtf16;
@@ -352,55 +338,9 @@ std::string Render(const Document& doc, const Edit& edit) {
   return out;
 }
 
-bool WriteFd(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
-// A new file: created only when the folder exists; removed again on failure.
-bool WriteNewFile(const std::string& native, const std::string& bytes) {
-  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const bool ok = WriteFd(fd, bytes);
-  if (::close(fd) == 0 && ok) return true;
-  ::unlink(native.c_str());
-  return false;
-}
 
-// Rewrites a file in place; the fallback when its folder takes no new files.
-bool OverwriteFile(const std::string& native, const std::string& bytes) {
-  const int fd = ::open(native.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = WriteFd(fd, bytes);
-  return ::close(fd) == 0 && ok;
-}
 
-// Replaces an existing file through a temporary file in its folder, so that a
-// failed write leaves the old content.
-bool ReplaceFile(const std::string& native, const std::string& bytes) {
-  std::string target = native;
-  if (char* real = ::realpath(native.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  const std::size_t slash = target.rfind('/');
-  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".~ini.XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno == EACCES && OverwriteFile(native, bytes);
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  bool ok = WriteFd(fd, bytes);
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
-}
 
 }  // namespace
 
@@ -443,5 +383,5 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
   Edit edit;
   if (!PlanEdit(doc, section, key, value, edit)) return TRUE;
   const std::string bytes = Render(doc, edit);
-  return (loaded == Load::kOk ? ReplaceFile(native, bytes) : WriteNewFile(native, bytes)) ? TRUE : FALSE;
+  return (loaded == Load::kOk ? vplat::ReplaceFileBytes(native, bytes) : vplat::WriteNewFileBytes(native, bytes)) ? TRUE : FALSE;
 }

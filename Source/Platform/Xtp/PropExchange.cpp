@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "Win/CodePage.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 
 namespace {
@@ -240,44 +241,8 @@ pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& by
   return xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadFileBytes(const std::string& native, std::string& out) {
-  FILE* f = std::fopen(native.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target, so that a failed write never damages an existing file.
-bool ReplaceFile(const std::string& native, const std::string& bytes) {
-  std::string tmp = native + ".XXXXXX";
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-  struct stat st;
-  const mode_t mode = ::stat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), native.c_str()) == 0;
-  if (!ok) ::unlink(tmp.c_str());
-  return ok;
-}
 
 }  // namespace
 
@@ -523,7 +488,7 @@ bool TakeDocument(CXTPPropExchange::Impl& root, std::shared_ptr<Doc> fresh, bool
 
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR path) {
   std::string bytes;
-  const bool read = path && *path && ReadFileBytes(vplat::ToNativePath(path), bytes);
+  const bool read = path && *path && vplat::ReadFileBytes(vplat::ToNativePath(path), bytes);
   auto fresh = std::make_shared<Doc>();
   const bool parsed = read && ParseBytes(fresh->xml, bytes);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
@@ -564,7 +529,7 @@ std::string CXTPPropExchangeXMLNode::SaveToString(BOOL formatted) const {
 
 BOOL CXTPPropExchangeXMLNode::SaveToFile(LPCTSTR path, BOOL formatted) {
   if (!path || !*path) return FALSE;
-  return ReplaceFile(vplat::ToNativePath(path), SaveToString(formatted)) ? TRUE : FALSE;
+  return vplat::ReplaceFileBytes(vplat::ToNativePath(path), SaveToString(formatted)) ? TRUE : FALSE;
 }
 
 CString CXTPPropExchangeXMLNode::GetRootName() const { return CString(pugi::as_wide(m_impl->rootName)); }

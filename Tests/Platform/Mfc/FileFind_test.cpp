@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Mfc/FileFind.h"
-#include "Platform/Win/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Win/FileSystem.h"
 
 namespace {

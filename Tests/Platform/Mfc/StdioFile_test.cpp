@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Mfc/StdioFile.h"
-#include "Platform/Win/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Win/FileSystem.h"
 
 namespace {

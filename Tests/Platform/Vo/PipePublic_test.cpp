@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../Win/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Support/Printers.h"
 #include "Vo/PipePublic.h"
 #include "Win/CodePage.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Win/TempFolder.h"
+#include "Support/TempFolder.h"
 #include "Win/FileSystem.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Support/Printers.h"
-#include "TestFolder.h"
+#include "Support/TempFolder.h"
 #include "Vo/AcadBase.h"
 #include "services/DMPubFolders.h"
 
@@ -30,9 +30,9 @@ class FoldersTest : public testing::Test {
     vplat::SetEnvironmentFolders(m_root.Win(L"user"), m_root.Win(L"inst"), CString());
     vplat::SetCurrentProjectFolder(CString());
   }
-  std::string Bytes(const std::wstring& name) const { return svctest::ReadBytes(m_root.Native(name)); }
+  std::string Bytes(const std::wstring& name) const { return vtest::ReadBytes(m_root.Native(name)); }
 
-  svctest::TestFolder m_root;
+  vtest::TempFolder m_root;
 };
 
 TEST_F(FoldersTest, FoldersResolveFromTheEnvironment) {
@@ -95,7 +95,7 @@ TEST_F(FoldersTest, SysConfigReadsAndWritesOnlyAnExistingFile) {
   EXPECT_EQ(DMPub::SetSysConfig(L"PreSysData", L"InitPollut", L"1"), 0);
   EXPECT_FALSE(m_root.Exists(file));
 
-  svctest::WriteBytes(m_root.Native(file), "[PreSysData]\r\nInitPollut= 1\r\nInitPattern=\"0 \t\"\r\n[MainCalc]\r\n"
+  vtest::WriteBytes(m_root.Native(file), "[PreSysData]\r\nInitPollut= 1\r\nInitPattern=\"0 \t\"\r\n[MainCalc]\r\n"
                                            "MinFloodWaterNode=" + std::string(300, '7') + "\r\n");
   EXPECT_EQ(DMPub::GetSysConfig(L"PreSysData", L"InitPollut"), CString(L"1"));
   EXPECT_EQ(DMPub::GetSysConfig(L"presysdata", L"InitPattern"), CString(L"0"));  // trailing white space removed

@@ -3,7 +3,7 @@
 
 #include "Support/FixedClock.h"
 #include "Support/Printers.h"
-#include "TestFolder.h"
+#include "Support/TempFolder.h"
 #include "services/Log.h"
 #include "services/DMPubText.h"
 
@@ -88,19 +88,19 @@ TEST(TextHelpers, UnitNamesAndErrorMessages) {
 }
 
 TEST(UpDateDataOnFile, WritesAndReadsTheWholeText) {
-  svctest::TestFolder folder;
+  vtest::TempFolder folder;
   const CString path = folder.Win(L"note.txt");
   CString text = L"第一行";
   EXPECT_EQ(DMPub::UpDateDataOnFile(path, text, 1), 1);
-  EXPECT_EQ(svctest::ReadBytes(folder.Native(L"note.txt")), "\xB5\xDA\xD2\xBB\xD0\xD0\r\n");
+  EXPECT_EQ(vtest::ReadBytes(folder.Native(L"note.txt")), "\xB5\xDA\xD2\xBB\xD0\xD0\r\n");
 
   // an existing file is replaced, not extended
   text = L"a";
   EXPECT_EQ(DMPub::UpDateDataOnFile(path, text, 1), 1);
-  EXPECT_EQ(svctest::ReadBytes(folder.Native(L"note.txt")), "a\r\n");
+  EXPECT_EQ(vtest::ReadBytes(folder.Native(L"note.txt")), "a\r\n");
 
   // reading gives every line followed by "\r\n", comment lines included
-  svctest::WriteBytes(folder.Native(L"note.txt"), "x=1\n;kept\r\n\xD6\xD0");
+  vtest::WriteBytes(folder.Native(L"note.txt"), "x=1\n;kept\r\n\xD6\xD0");
   text = L"old";
   EXPECT_EQ(DMPub::UpDateDataOnFile(path, text, 0), 1);
   EXPECT_EQ(text, CString(L"x=1\r\n;kept\r\n中\r\n"));
@@ -113,7 +113,7 @@ TEST(UpDateDataOnFile, WritesAndReadsTheWholeText) {
 }
 
 TEST(GetEntDataFileVersion, ReadsTheRootVersionAndLogsIt) {
-  svctest::TestFolder folder;
+  vtest::TempFolder folder;
   vtest::FixedClock clock(2024, 3, 5, 14, 3, 7);
   CLog* log = AfxGetCLog();
   log->SetLogFile(L"%s", folder.Win(L"swmm.log"));
@@ -131,14 +131,14 @@ TEST(GetEntDataFileVersion, ReadsTheRootVersionAndLogsIt) {
       {L"bad.xml", "<ZelData ProductVersion=\"3.0\"", L""},
   };
   for (const auto& c : cases) {
-    svctest::WriteBytes(folder.Native(c.name), c.xml);
+    vtest::WriteBytes(folder.Native(c.name), c.xml);
     EXPECT_EQ(DMPub::GetEntDataFileVersion(folder.Win(c.name)), CString(c.version)) << c.xml;
   }
   EXPECT_EQ(DMPub::GetEntDataFileVersion(folder.Win(L"missing.xml")), CString());
   log->SetLogFile(L"");
 
   // one DEBUG line per file that loaded, the version as its message
-  const std::string bytes = svctest::ReadBytes(folder.Native(L"swmm.log"));
+  const std::string bytes = vtest::ReadBytes(folder.Native(L"swmm.log"));
   int lines = 0;
   for (std::size_t at = bytes.find(" | DEBUG | "); at != std::string::npos; at = bytes.find(" | DEBUG | ", at + 1)) {
     ++lines;

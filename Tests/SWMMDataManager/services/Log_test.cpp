@@ -10,7 +10,7 @@
 
 #include "Support/FixedClock.h"
 #include "Support/Printers.h"
-#include "TestFolder.h"
+#include "Support/TempFolder.h"
 #include "services/Log.h"
 
 namespace {
@@ -25,11 +25,11 @@ class LogTest : public testing::Test {
   void SetUp() override { m_log.SetLogFile(L"%s", m_folder.Win(L"swmm.log")); }
 
   // The log file's bytes; "" when it does not exist.
-  std::string Bytes() const { return svctest::ReadBytes(m_path); }
+  std::string Bytes() const { return vtest::ReadBytes(m_path); }
   bool FileExists() const { return fs::exists(m_path); }
 
   vtest::FixedClock m_clock{2024, 3, 5, 14, 3, 7, 123456};
-  svctest::TestFolder m_folder;
+  vtest::TempFolder m_folder;
   std::string m_path = m_folder.Native(L"swmm.log");
   CLog m_log;
 };

@@ -31,6 +31,7 @@ class TempFolder {
   std::wstring Win() const { return ToWin(m_native) + L"\\"; }
   // A name (which may hold "\\") inside the folder, Windows form.
   std::wstring Win(const std::wstring& name) const { return Win() + name; }
+  bool Exists(const std::wstring& name) const { return std::filesystem::exists(Native(name)); }
   // The native form of a name inside the folder ("\\" in it becomes "/").
   std::string Native(const std::wstring& name = std::wstring()) const {
     std::wstring n = name;

@@ -1,0 +1,92 @@
+// Whole-file reads and safe writes.
+#include "Win/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vplat {
+namespace {
+
+bool WriteFd(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Rewrites a file in place; the fallback when its folder takes no new files.
+bool OverwriteFile(const std::string& native, const std::string& bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = WriteFd(fd, bytes);
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxBytes) {
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= maxBytes;
+  out.clear();
+  char buf[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (out.size() + static_cast<std::size_t>(n) > maxBytes) ok = false;
+    else out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool ReplaceFileBytes(const std::string& native, const std::string& bytes) {
+  std::string target = native;
+  if (char* real = ::realpath(native.c_str(), nullptr)) {
+    target = real;
+    std::free(real);
+  }
+  const std::size_t slash = target.rfind('/');
+  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".~tmp.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return errno == EACCES && OverwriteFile(native, bytes);
+  struct stat st;
+  ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+  bool ok = WriteFd(fd, bytes);
+  ok = ::close(fd) == 0 && ok;
+  if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
+bool WriteNewFileBytes(const std::string& native, const std::string& bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool ok = WriteFd(fd, bytes);
+  if (::close(fd) == 0 && ok) return true;
+  ::unlink(native.c_str());
+  return false;
+}
+
+bool AppendFileBytes(const std::string& native, const std::string& bytes) {
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool ok = WriteFd(fd, bytes);
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace vplat
