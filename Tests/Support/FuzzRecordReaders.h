@@ -4,18 +4,27 @@
 #pragma once
 
 #include "Support/FuzzFiler.h"
+#include "entities/Aquifer.h"
 #include "entities/BuildupWashoff.h"
 #include "entities/Climate.h"
 #include "entities/CtrlScheme.h"
+#include "entities/Curve.h"
 #include "entities/Groundwater.h"
+#include "entities/Landuse.h"
 #include "entities/LidControl.h"
 #include "entities/LidDetailDef.h"
 #include "entities/LidEdit.h"
 #include "entities/Link.h"
 #include "entities/Node.h"
+#include "entities/Pattern.h"
+#include "entities/Pollut.h"
 #include "entities/SubCatchData.h"
 #include "entities/SwmmXData.h"
+#include "entities/TimeSeries.h"
+#include "entities/TraditionUnderlyingSurface.h"
+#include "entities/TransSection.h"
 #include "entities/UnderlyingSurfaceEdit.h"
+#include "entities/UnitHyd.h"
 
 namespace vtest {
 
@@ -35,6 +44,9 @@ inline void ReadEveryRecord(const AcDbFilerValueList& values) {
                CSwmmEvaporation, CSwmmWindSpeed, CSwmmSnowmelt, CSwmmAreaDeficit, CSwmmClimate,
                FuzzDoubleArray, CPollutRemovePercent, CEDLidControl, CEDLidControlSln, CEDLidEdit,
                CSwmmLIDStructureLayerDef>(values);
+  ReadIntoEach<CEDAquifer, CEDPattern, CEDUnitHyd::CUnitHydData, CEDUnitHyd, CEDTransSection, CEDPumpCurveEdit,
+               CEDTimeSeries, CEDCityRainData>(values);
+  ReadIntoEach<CEDPollut, CEDLidAutoCalcRuleData, CEDLanduse, CEDLanduseSln, CEDTraditionUnderlyingSurface>(values);
 }
 
 }  // namespace vtest

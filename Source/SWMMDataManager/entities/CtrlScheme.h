@@ -13,7 +13,8 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // One control rule: its name and its clauses, each without its keyword.
-class CEDCtrlRule {
+// Nothing derives from it (its destructor is not virtual).
+class CEDCtrlRule final {
  public:
   // Every text "".
   CEDCtrlRule() = default;

@@ -12,7 +12,7 @@
 #include "entities/LidEdit.h"
 #include "entities/RecordArrays.h"
 #include "entities/SubCatchData.h"
-#include "entities/SUBCATCH_HEADER_PENDING"
+#include "entities/SubcatchPlots.h"
 #include "entities/UnderlyingSurfaceEdit.h"
 
 class CXTPPropExchange;
@@ -21,7 +21,7 @@ namespace SysEntity {
 
 // The rules by which the host modules size the LID usages of a land use.
 // Data only: nothing in this library evaluates them.
-class CEDLidAutoCalcRuleData {
+class CEDLidAutoCalcRuleData final {
  public:
   // Soil abstraction ignored, 0 % initial saturation, sent to terminal
   // storage, rule 0 with steps of 5, standard "海绵城市建设指南",
@@ -192,7 +192,7 @@ class CEDLanduse : public CEntDataBase {
 };
 
 // A named land-use solution of the library.
-class CEDLanduseSln {
+class CEDLanduseSln final {
  public:
   CEDLanduseSln();
   CEDLanduseSln(const CEDLanduseSln& other);

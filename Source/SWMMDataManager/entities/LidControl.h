@@ -38,6 +38,7 @@ class CPollutRemovePercent {
  public:
   // Empty name, percent 0.
   CPollutRemovePercent() = default;
+  virtual ~CPollutRemovePercent() = default;
 
   // Getters
   CString GetPollutName() const { return Name; }
@@ -120,6 +121,7 @@ class CEDLidControl : public CEntDataBase {
   class CSoil {
    public:
     CSoil() = default;
+    virtual ~CSoil() = default;
 
     double Getthick() const { return thick; }
     double Getporosity() const { return porosity; }
@@ -170,6 +172,7 @@ class CEDLidControl : public CEntDataBase {
   class CStorage {
    public:
     CStorage() = default;
+    virtual ~CStorage() = default;
 
     double Gethight() const { return hight; }
     double GetporosityRatio() const { return porosityRatio; }
@@ -208,6 +211,7 @@ class CEDLidControl : public CEntDataBase {
   class CDrain {
    public:
     CDrain() = default;
+    virtual ~CDrain() = default;
 
     double GetdeWaterFac() const { return deWaterFac; }
     double GetdeWaterExp() const { return deWaterExp; }
@@ -246,6 +250,7 @@ class CEDLidControl : public CEntDataBase {
   class CPavement {
    public:
     CPavement() = default;
+    virtual ~CPavement() = default;
 
     double Getthick() const { return thick; }
     double GetporosityRatio() const { return porosityRatio; }

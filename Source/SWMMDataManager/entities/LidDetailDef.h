@@ -26,6 +26,7 @@ class CSwmmLIDStructureLayerDef {
   // Empty name and description, codes 0, hatch "SOLID" in colour index 1 at
   // scale 1.0 (not drawn), tree "树1" (not drawn), height 0.
   CSwmmLIDStructureLayerDef();
+  virtual ~CSwmmLIDStructureLayerDef() = default;
 
   // Getters
   CString GetID() const { return ID; }
@@ -101,6 +102,7 @@ struct GreenRoofDetailParm {
   double Slope = 0.2;
   int SustainType = 0;
 
+  virtual ~GreenRoofDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GreenRoofDetailParm& other) const;
 };
@@ -109,6 +111,7 @@ struct GreenRoofDetailParm {
 struct PerviousPavementDetailParm {
   double Width = 1000.0;
 
+  virtual ~PerviousPavementDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PerviousPavementDetailParm& other) const;
 };
@@ -119,6 +122,7 @@ struct GrassSwaleDetailParm {
   double Width = 1000.0;
   double Slope = 1.0;
 
+  virtual ~GrassSwaleDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GrassSwaleDetailParm& other) const;
 };
@@ -133,6 +137,7 @@ struct TreePoolDetailParm {
   double KerbWidth = 150.0;
   double UpRoadHei = 100.0;
 
+  virtual ~TreePoolDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const TreePoolDetailParm& other) const;
 };
@@ -146,7 +151,7 @@ struct PipeParm {
   PipeParm() = default;
   PipeParm(const PipeParm&) = default;
   PipeParm& operator=(const PipeParm&) = default;
-  ~PipeParm() = default;
+  virtual ~PipeParm() = default;
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PipeParm& other) const;
@@ -158,6 +163,7 @@ class CSwmmLIDDetailDef {
  public:
   // Empty name, LID type 0, not a green roof, default parameters, no layers.
   CSwmmLIDDetailDef() = default;
+  virtual ~CSwmmLIDDetailDef() = default;
 
   // Getters
   CString GetName() const { return ID; }

@@ -6,6 +6,7 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/RecordArrays.h"
 #include "entities/RecordHelpers.h"
 #include "services/DMPubTime.h"
 
@@ -34,20 +35,6 @@ bool DatesAgree(const CStringArray& a, const CStringArray& b) {
 
 bool NearlySameValues(const AcArray<double>& a, const AcArray<double>& b) {
   return a.length() == b.length() && std::equal(a.begin(), a.end(), b.begin(), NearlyEqual);
-}
-
-// TEMPORARY until the shared array merge exists: each source series replaces
-// the first target series of its ID (ignoring case); the others are appended
-// in their order after the walk.
-void MergeSeriesById(const CArray<CEDTimeSeries>& source, CArray<CEDTimeSeries>& target) {
-  CArray<CEDTimeSeries> absent;
-  for (const CEDTimeSeries& series : source) {
-    INT_PTR i = 0;
-    while (i < target.GetSize() && target[i].GetId().CompareNoCase(series.GetId()) != 0) ++i;
-    if (i < target.GetSize()) target[i] = series;
-    else absent.Add(series);
-  }
-  target.Append(absent);
 }
 
 }  // namespace
@@ -244,12 +231,11 @@ int CEDCityRainData::SetTimeSeriesArray(const CArray<CEDTimeSeries>& series) {
 
 int CEDCityRainData::Merge(const CEDCityRainData& other) {
   if (CityName.CompareNoCase(other.CityName) != 0) return 0;
-  if (this == &other) return 1;
   if (TimeSeries.IsEmpty()) {
     TimeSeries = other.TimeSeries;
     return 1;
   }
-  MergeSeriesById(other.TimeSeries, TimeSeries);
+  MergeArrayById(other.TimeSeries, TimeSeries);
   return 1;
 }
 

@@ -1,5 +1,5 @@
-// Persistence helpers of the plot records.
-#include "entities/PlotPersistence.h"
+// Helpers of the plot records.
+#include "entities/PlotRecordHelpers.h"
 
 #include "Arx/AcDbDatabase.h"
 #include "Vo/AcadBase.h"

@@ -1,5 +1,5 @@
-// Persistence helpers of the plot records (subcatchments, sewage and
-// water-supply plots and their plot data): the lists of records they hold in
+// Helpers of the plot records (subcatchments, sewage and water-supply plots
+// and their plot data): copying the lists of records they hold, those lists in
 // both persistent forms (a list section of one "Record" element per item in
 // the property exchange; an Int32 count followed by the items' whole blocks in
 // a drawing record), and the boundary keys of the property exchange.
@@ -16,6 +16,20 @@
 #include "entities/DwgRead.h"
 
 namespace SysEntity {
+
+// Empties `to`, then appends a copy of every record of `from` in order (each
+// copy built by the record's copy constructor, never assigned over an old
+// item, so the result does not depend on what `to` held). Copying a list onto
+// itself changes nothing.
+template <class T, class ARG>
+void ReplaceRecords(const CArray<T, ARG>& from, CArray<T, ARG>& to) {
+  if (&from == &to) return;
+  to.RemoveAll();
+  for (const T& record : from) {
+    T copy(record);
+    to.Add(copy);
+  }
+}
 
 // The list section `key`. Storing writes one "Record" element per item in
 // list order. Loading visits the "Record" elements in document order; each is

@@ -1,0 +1,296 @@
+// The storm-water subcatchment of the drainage model. GetLidPrecent and
+// CheckLidCtrlOverAreaUnderSurface are defined with the library lookups.
+#include "entities/Subcatch.h"
+
+#include <utility>
+
+#include "entities/PlotRecordHelpers.h"
+#include "entities/RecordHelpers.h"
+
+namespace SysEntity {
+
+namespace {
+
+// The last versions written with the older subcatchment layouts.
+constexpr Adesk::UInt32 kDwgVersion100001 = 100001;  // no land use, control rates or surface usages
+constexpr Adesk::UInt32 kDwgVersion100004 = 100004;  // with the land use
+constexpr Adesk::UInt32 kDwgVersion100005 = 100005;  // also with the control rates
+
+// A stored value that the reader does not keep (the drawing owns it).
+void SkipDouble(AcDbDwgFiler* filer) {
+  double ignored = 0.0;
+  ReadValue(filer, ignored);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- CLandFactor
+
+CEDSubcatch::CLandFactor::CLandFactor() = default;
+CEDSubcatch::CLandFactor::CLandFactor(const CLandFactor& other) = default;
+
+CEDSubcatch::CLandFactor& CEDSubcatch::CLandFactor::operator=(const CLandFactor& other) {
+  if (this == &other) return *this;
+  sLandUseName = other.sLandUseName;
+  dFraction = other.dFraction;
+  Pollutbuildup = other.Pollutbuildup;
+  return *this;
+}
+
+CEDSubcatch::CLandFactor::~CLandFactor() = default;
+
+int CEDSubcatch::CLandFactor::GetPollutbuildupArr(CNamedArray& buildup) const {
+  buildup = Pollutbuildup;
+  return buildup.GetSize();
+}
+
+bool CEDSubcatch::CLandFactor::SetPollutbuildupArr(const CNamedArray& buildup) {
+  Pollutbuildup = buildup;
+  return true;
+}
+
+int CEDSubcatch::CLandFactor::DoExchange(CXTPPropExchange* px) {
+  if (!px) return 0;
+  PX_TrimmedString(px, L"sLandUseName", sLandUseName);
+  PX_Double(px, L"dFraction", dFraction);
+  PX_ChildSection(px, L"Pollutbuildup", [this](CXTPPropExchange* s) { Pollutbuildup.DoExchange(s); });
+  return 1;
+}
+
+Acad::ErrorStatus CEDSubcatch::CLandFactor::DwgOutFields(AcDbDwgFiler* filer) const {
+  filer->writeUInt32(kDwgVersion100010);
+  filer->writeString(sLandUseName);
+  filer->writeDouble(dFraction);
+  Pollutbuildup.DwgOutFields(filer);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CEDSubcatch::CLandFactor::DwgInFields(AcDbDwgFiler* filer) {
+  Adesk::UInt32 version = 0;
+  Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
+  if (es != Acad::eOk) return es;
+  ReadValue(filer, sLandUseName);
+  ReadValue(filer, dFraction);
+  es = Pollutbuildup.DwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  return filer->filerStatus();
+}
+
+// ---------------------------------------------------------------- CEDSubcatch
+
+CEDSubcatch::CEDSubcatch() { eType = eSubcatch; }
+
+CEDSubcatch::CEDSubcatch(const CEDSubcatch& other) : CEDSubcatch() { *this = other; }
+
+CEDSubcatch::CEDSubcatch(CEDSubcatch&& other) noexcept
+    : CEntDataBase(other),
+      LandType(other.LandType),
+      gage(other.gage),
+      outNode(other.outNode),
+      area(other.area),
+      width(other.width),
+      SubCExtInflow(other.SubCExtInflow),
+      SubCRunOffCoef(other.SubCRunOffCoef),
+      SubCYearRunOffCtlRate(other.SubCYearRunOffCtlRate),
+      SubCMaxYearRunOffCtlRate(other.SubCMaxYearRunOffCtlRate),
+      PntsSubCatchBound(std::move(other.PntsSubCatchBound)),
+      IdRefBound(other.IdRefBound),
+      SCData(std::move(other.SCData)),
+      GrdWat(std::move(other.GrdWat)),
+      lidEditArr(std::move(other.lidEditArr)),
+      UnderSurfaceEditArr(std::move(other.UnderSurfaceEditArr)),
+      PollutInitbuildup(other.PollutInitbuildup),
+      LandFactor(std::move(other.LandFactor)) {}
+
+CEDSubcatch::~CEDSubcatch() = default;
+
+CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) {
+  if (this == &other) return *this;
+  CEntDataBase::operator=(other);
+  LandType = other.LandType;
+  gage = other.gage;
+  outNode = other.outNode;
+  area = other.area;
+  width = other.width;
+  SubCExtInflow = other.SubCExtInflow;
+  SubCRunOffCoef = other.SubCRunOffCoef;
+  SubCYearRunOffCtlRate = other.SubCYearRunOffCtlRate;
+  SubCMaxYearRunOffCtlRate = other.SubCMaxYearRunOffCtlRate;
+  PntsSubCatchBound = other.PntsSubCatchBound;
+  IdRefBound = other.IdRefBound;
+  SCData = other.SCData;  // by its own rule
+  GrdWat = other.GrdWat;  // by its own rule
+  lidEditArr = other.lidEditArr;
+  ReplaceRecords(other.UnderSurfaceEditArr, UnderSurfaceEditArr);
+  PollutInitbuildup = other.PollutInitbuildup;
+  ReplaceRecords(other.LandFactor, LandFactor);
+  return *this;
+}
+
+int CEDSubcatch::GetBounds(AcArray<AcGePoint3d>& points) const {
+  points = PntsSubCatchBound;
+  return points.length();
+}
+
+int CEDSubcatch::GetlidEditArr(CArray<CEDLidEdit>& lidEdits) const {
+  ReplaceRecords(lidEditArr, lidEdits);
+  return static_cast<int>(lidEdits.GetSize());
+}
+
+int CEDSubcatch::GetTraditionUnderSurfaceEditArr(CArray<CEDTraditionUnderlyingSurfaceEdit>& surfaceEdits) const {
+  ReplaceRecords(UnderSurfaceEditArr, surfaceEdits);
+  return static_cast<int>(surfaceEdits.GetSize());
+}
+
+int CEDSubcatch::GetPollutInitbuildup(CNamedArray& buildup) const {
+  buildup = PollutInitbuildup;
+  return buildup.GetSize();
+}
+
+int CEDSubcatch::GetLandFactorArr(CArray<CLandFactor>& landFactors) const {
+  ReplaceRecords(LandFactor, landFactors);
+  return static_cast<int>(landFactors.GetSize());
+}
+
+bool CEDSubcatch::SetLandType(CString name) {
+  LandType = name.Trim();
+  return true;
+}
+
+bool CEDSubcatch::SetGage(CString name) {
+  gage = name.Trim();
+  return true;
+}
+
+bool CEDSubcatch::SetOutNode(CString name) {
+  outNode = name.Trim();
+  return true;
+}
+
+bool CEDSubcatch::SetBounds(const AcArray<AcGePoint3d>& points) {
+  PntsSubCatchBound = points;
+  return true;
+}
+
+bool CEDSubcatch::SetSCData(const CEDSubCatchData& data) {
+  SCData = data;
+  return true;
+}
+
+bool CEDSubcatch::SetGrdWat(const CEDGroundwater& groundwater) {
+  GrdWat = groundwater;
+  return true;
+}
+
+bool CEDSubcatch::SetlidEditArr(const CArray<CEDLidEdit>& lidEdits) {
+  ReplaceRecords(lidEdits, lidEditArr);
+  return true;
+}
+
+void CEDSubcatch::SetTraditionUnderSurfaceEditArr(const CArray<CEDTraditionUnderlyingSurfaceEdit>& surfaceEdits) {
+  ReplaceRecords(surfaceEdits, UnderSurfaceEditArr);
+}
+
+bool CEDSubcatch::SetPollutInitbuildup(const CNamedArray& buildup) {
+  PollutInitbuildup = buildup;
+  return true;
+}
+
+bool CEDSubcatch::SetLandFactorArr(const CArray<CLandFactor>& landFactors) {
+  ReplaceRecords(landFactors, LandFactor);
+  return true;
+}
+
+int CEDSubcatch::DoExchange(CXTPPropExchange* px) {
+  if (CEntDataBase::DoExchange(px) == 0) return 0;
+  PX_TrimmedString(px, L"LandType", LandType);
+  PX_TrimmedString(px, L"gage", gage);
+  PX_TrimmedString(px, L"outNode", outNode);
+  PX_Double(px, L"area", area);
+  PX_Double(px, L"width", width);
+  PX_Double(px, L"SubCExtInflow", SubCExtInflow);
+  PX_Double(px, L"SubCRunOffCoef", SubCRunOffCoef);
+  PX_Double(px, L"SubCYearRunOffCtlRate", SubCYearRunOffCtlRate);
+  PX_Double(px, L"SubCMaxYearRunOffCtlRate", SubCMaxYearRunOffCtlRate);
+  PX_Boundary(px, PntsSubCatchBound, IdRefBound);
+  PX_ChildSection(px, L"SUBCATCHDATA", [this](CXTPPropExchange* s) { SCData.DoExchange(s); });
+  PX_ChildSection(px, L"PollutInitbuildup", [this](CXTPPropExchange* s) { PollutInitbuildup.DoExchange(s); });
+  PX_ChildSection(px, L"GRDWAT", [this](CXTPPropExchange* s) { GrdWat.DoExchange(s); });
+  PX_RecordList(px, L"LLIDEDIT", lidEditArr);
+  PX_RecordList(px, L"LandFactor", LandFactor);
+  PX_RecordList(px, L"UnderSurfaceEdit", UnderSurfaceEditArr);
+  return 1;
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgOutFields(AcDbDwgFiler* filer) const {
+  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
+  if (es != Acad::eOk) return es;
+  filer->writeString(LandType);
+  filer->writeString(gage);
+  filer->writeString(outNode);
+  for (double v : {area, width, SubCExtInflow, SubCRunOffCoef, SubCYearRunOffCtlRate, SubCMaxYearRunOffCtlRate}) {
+    filer->writeDouble(v);
+  }
+  SCData.DwgOutFields(filer);
+  GrdWat.DwgOutFields(filer);
+  WriteRecordList(filer, lidEditArr);
+  PollutInitbuildup.DwgOutFields(filer);
+  WriteRecordList(filer, LandFactor);
+  WriteRecordList(filer, UnderSurfaceEditArr);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgInFields(AcDbDwgFiler* filer) {
+  Adesk::UInt32 version = 0;
+  const Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
+  if (es != Acad::eOk) return es;
+  if (version <= kDwgVersion100001) return DwgInFieldsV100001(filer);
+  if (version <= kDwgVersion100004) return DwgInFieldsV100004(filer);
+  if (version <= kDwgVersion100005) return DwgInFieldsV100005(filer);
+  return DwgInFieldsCurrent(filer);
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100001(AcDbDwgFiler* filer) {
+  return ReadFieldsAfterBase(filer, Layout{false, false, false});
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100004(AcDbDwgFiler* filer) {
+  return ReadFieldsAfterBase(filer, Layout{true, false, false});
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100005(AcDbDwgFiler* filer) {
+  return ReadFieldsAfterBase(filer, Layout{true, true, false});
+}
+
+Acad::ErrorStatus CEDSubcatch::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
+  return ReadFieldsAfterBase(filer, Layout{true, true, true});
+}
+
+Acad::ErrorStatus CEDSubcatch::ReadFieldsAfterBase(AcDbDwgFiler* filer, const Layout& layout) {
+  if (layout.landType) ReadValue(filer, LandType);
+  ReadValue(filer, gage);
+  SkipString(filer);  // outNode
+  SkipDouble(filer);  // area
+  ReadValue(filer, width);
+  SkipDouble(filer);  // SubCExtInflow
+  SkipDouble(filer);  // SubCRunOffCoef
+  if (layout.controlRates) {
+    ReadValue(filer, SubCYearRunOffCtlRate);
+    ReadValue(filer, SubCMaxYearRunOffCtlRate);
+  }
+  Acad::ErrorStatus es = ReadInOrder(filer, SCData, GrdWat);
+  if (es != Acad::eOk) return es;
+  es = ReadWholeRecordList(filer, lidEditArr);
+  if (es != Acad::eOk) return es;
+  es = PollutInitbuildup.DwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  es = ReadWholeRecordList(filer, LandFactor);
+  if (es != Acad::eOk) return es;
+  if (layout.surfaceUsages) {
+    es = ReadWholeRecordList(filer, UnderSurfaceEditArr);
+    if (es != Acad::eOk) return es;
+  }
+  return filer->filerStatus();
+}
+
+}  // namespace SysEntity
