@@ -8,6 +8,7 @@
 #include "entities/BuildupWashoff.h"
 #include "entities/Climate.h"
 #include "entities/CtrlScheme.h"
+#include "entities/Gage.h"
 #include "entities/Curve.h"
 #include "entities/Groundwater.h"
 #include "entities/Landuse.h"
@@ -19,12 +20,15 @@
 #include "entities/Pattern.h"
 #include "entities/Pollut.h"
 #include "entities/SubCatchData.h"
+#include "entities/Subcatch.h"
+#include "entities/SubcatchPlots.h"
 #include "entities/SwmmXData.h"
 #include "entities/TimeSeries.h"
 #include "entities/TraditionUnderlyingSurface.h"
 #include "entities/TransSection.h"
 #include "entities/UnderlyingSurfaceEdit.h"
 #include "entities/UnitHyd.h"
+#include "services/DefValueXRecord.h"
 
 namespace vtest {
 
@@ -46,7 +50,10 @@ inline void ReadEveryRecord(const AcDbFilerValueList& values) {
                CSwmmLIDStructureLayerDef>(values);
   ReadIntoEach<CEDAquifer, CEDPattern, CEDUnitHyd::CUnitHydData, CEDUnitHyd, CEDTransSection, CEDPumpCurveEdit,
                CEDTimeSeries, CEDCityRainData>(values);
+  ReadIntoEach<CSWMMDefValueXRecordReadWriter>(values);
   ReadIntoEach<CEDPollut, CEDLidAutoCalcRuleData, CEDLanduse, CEDLanduseSln, CEDTraditionUnderlyingSurface>(values);
+  ReadIntoEach<CEDGage, CEDSubcatch::CLandFactor, CEDSubcatch, CEDWSFlowData, CEDWSVarietyData, CEDWSData, CEDJSData,
+               CEDSubcatchWS, CEDSubcatchJS>(values);
 }
 
 }  // namespace vtest

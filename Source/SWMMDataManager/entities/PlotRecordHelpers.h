@@ -1,15 +1,15 @@
 // Helpers of the plot records (subcatchments, sewage and water-supply plots
-// and their plot data): copying the lists of records they hold, those lists in
-// both persistent forms (a list section of one "Record" element per item in
-// the property exchange; an Int32 count followed by the items' whole blocks in
-// a drawing record), and the boundary keys of the property exchange.
+// and their plot data): the lists of records they hold, in both persistent
+// forms (a list section of one "Record" element per item in the property
+// exchange; an Int32 count followed by the items' whole blocks in a drawing
+// record), and the boundary keys of the property exchange.
 #pragma once
 
 #include <utility>
 
-#include "Arx/AcDbDwgFiler.h"
 #include "Arx/AcArray.h"
 #include "Arx/AcDbCore.h"
+#include "Arx/AcDbDwgFiler.h"
 #include "Arx/AcGe.h"
 #include "Mfc/Array.h"
 #include "Xtp/PropExchange.h"
@@ -17,25 +17,11 @@
 
 namespace SysEntity {
 
-// Empties `to`, then appends a copy of every record of `from` in order (each
-// copy built by the record's copy constructor, never assigned over an old
-// item, so the result does not depend on what `to` held). Copying a list onto
-// itself changes nothing.
-template <class T, class ARG>
-void ReplaceRecords(const CArray<T, ARG>& from, CArray<T, ARG>& to) {
-  if (&from == &to) return;
-  to.RemoveAll();
-  for (const T& record : from) {
-    T copy(record);
-    to.Add(copy);
-  }
-}
-
 // The list section `key`. Storing writes one "Record" element per item in
 // list order. Loading visits the "Record" elements in document order; each is
-// read by a record built with its defaults, which is then appended by
-// assignment onto another default record (so the item's own copy rules
-// apply). The list is not emptied first. A section missing on load is skipped.
+// read by a record built with its defaults, which is then appended (the
+// array assigns it onto a default item, so the item's own copy rules apply).
+// The list is not emptied first. A section missing on load is skipped.
 template <class T, class ARG>
 void PX_RecordList(CXTPPropExchange* px, LPCTSTR key, CArray<T, ARG>& list) {
   auto section = px->GetSection(key);
@@ -54,9 +40,7 @@ void PX_RecordList(CXTPPropExchange* px, LPCTSTR key, CArray<T, ARG>& list) {
     if (!element) continue;
     T loaded;
     loaded.DoExchange(element.get());
-    T appended;
-    appended = loaded;
-    list.Add(appended);
+    list.Add(loaded);  // a default item, then assigned
   }
 }
 

@@ -11,6 +11,7 @@
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgRead.h"
 #include "entities/DtFmt.h"
@@ -88,7 +89,10 @@ inline void PX_TextList(CXTPPropExchange* px, LPCTSTR key, CStringArray& items) 
     px->ExchangeString(key, text);
     return;
   }
-  if (px->HasValue(key) && px->ExchangeString(key, text)) CDtFmt(text).GetStrArr(items);
+  if (!px->HasValue(key) || !px->ExchangeString(key, text)) return;
+  // CDtFmt's reading of a text list, without copying a long text once more.
+  text.Trim();
+  VoFndBaseU::SplitText(text, L"^", items, VoFndBaseU::kSplitKeepAll);
 }
 
 // Drawing lists: an Int32 count, then each value.

@@ -2,8 +2,6 @@
 // CheckLidCtrlOverAreaUnderSurface are defined with the library lookups.
 #include "entities/Subcatch.h"
 
-#include <utility>
-
 #include "entities/PlotRecordHelpers.h"
 #include "entities/RecordHelpers.h"
 
@@ -82,26 +80,6 @@ CEDSubcatch::CEDSubcatch() { eType = eSubcatch; }
 
 CEDSubcatch::CEDSubcatch(const CEDSubcatch& other) : CEDSubcatch() { *this = other; }
 
-CEDSubcatch::CEDSubcatch(CEDSubcatch&& other) noexcept
-    : CEntDataBase(other),
-      LandType(other.LandType),
-      gage(other.gage),
-      outNode(other.outNode),
-      area(other.area),
-      width(other.width),
-      SubCExtInflow(other.SubCExtInflow),
-      SubCRunOffCoef(other.SubCRunOffCoef),
-      SubCYearRunOffCtlRate(other.SubCYearRunOffCtlRate),
-      SubCMaxYearRunOffCtlRate(other.SubCMaxYearRunOffCtlRate),
-      PntsSubCatchBound(std::move(other.PntsSubCatchBound)),
-      IdRefBound(other.IdRefBound),
-      SCData(std::move(other.SCData)),
-      GrdWat(std::move(other.GrdWat)),
-      lidEditArr(std::move(other.lidEditArr)),
-      UnderSurfaceEditArr(std::move(other.UnderSurfaceEditArr)),
-      PollutInitbuildup(other.PollutInitbuildup),
-      LandFactor(std::move(other.LandFactor)) {}
-
 CEDSubcatch::~CEDSubcatch() = default;
 
 CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) {
@@ -120,10 +98,11 @@ CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) {
   IdRefBound = other.IdRefBound;
   SCData = other.SCData;  // by its own rule
   GrdWat = other.GrdWat;  // by its own rule
+  // Lists copy item by item onto default items, by the items' own rules.
   lidEditArr = other.lidEditArr;
-  ReplaceRecords(other.UnderSurfaceEditArr, UnderSurfaceEditArr);
+  UnderSurfaceEditArr = other.UnderSurfaceEditArr;
   PollutInitbuildup = other.PollutInitbuildup;
-  ReplaceRecords(other.LandFactor, LandFactor);
+  LandFactor = other.LandFactor;
   return *this;
 }
 
@@ -133,12 +112,12 @@ int CEDSubcatch::GetBounds(AcArray<AcGePoint3d>& points) const {
 }
 
 int CEDSubcatch::GetlidEditArr(CArray<CEDLidEdit>& lidEdits) const {
-  ReplaceRecords(lidEditArr, lidEdits);
+  lidEdits = lidEditArr;
   return static_cast<int>(lidEdits.GetSize());
 }
 
 int CEDSubcatch::GetTraditionUnderSurfaceEditArr(CArray<CEDTraditionUnderlyingSurfaceEdit>& surfaceEdits) const {
-  ReplaceRecords(UnderSurfaceEditArr, surfaceEdits);
+  surfaceEdits = UnderSurfaceEditArr;
   return static_cast<int>(surfaceEdits.GetSize());
 }
 
@@ -148,7 +127,7 @@ int CEDSubcatch::GetPollutInitbuildup(CNamedArray& buildup) const {
 }
 
 int CEDSubcatch::GetLandFactorArr(CArray<CLandFactor>& landFactors) const {
-  ReplaceRecords(LandFactor, landFactors);
+  landFactors = LandFactor;
   return static_cast<int>(landFactors.GetSize());
 }
 
@@ -183,12 +162,12 @@ bool CEDSubcatch::SetGrdWat(const CEDGroundwater& groundwater) {
 }
 
 bool CEDSubcatch::SetlidEditArr(const CArray<CEDLidEdit>& lidEdits) {
-  ReplaceRecords(lidEdits, lidEditArr);
+  lidEditArr = lidEdits;
   return true;
 }
 
 void CEDSubcatch::SetTraditionUnderSurfaceEditArr(const CArray<CEDTraditionUnderlyingSurfaceEdit>& surfaceEdits) {
-  ReplaceRecords(surfaceEdits, UnderSurfaceEditArr);
+  UnderSurfaceEditArr = surfaceEdits;
 }
 
 bool CEDSubcatch::SetPollutInitbuildup(const CNamedArray& buildup) {
@@ -197,7 +176,7 @@ bool CEDSubcatch::SetPollutInitbuildup(const CNamedArray& buildup) {
 }
 
 bool CEDSubcatch::SetLandFactorArr(const CArray<CLandFactor>& landFactors) {
-  ReplaceRecords(landFactors, LandFactor);
+  LandFactor = landFactors;
   return true;
 }
 

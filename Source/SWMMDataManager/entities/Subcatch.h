@@ -71,9 +71,6 @@ class CEDSubcatch : public CEntDataBase {
   // Starts from the defaults of a new subcatchment, then assigns.
   CEDSubcatch(const CEDSubcatch& other);
   CEDSubcatch& operator=(const CEDSubcatch& other);
-  // Takes everything as it stands, sub-records that are not initialised
-  // included (arrays relocating their elements keep them unchanged).
-  CEDSubcatch(CEDSubcatch&& other) noexcept;
   ~CEDSubcatch() override;
 
   // Getters (sub-records as copies). The list getters empty the caller's

@@ -135,22 +135,22 @@ bool CEDWSData::SetWSFlowData(const CEDWSFlowData& flow) {
 }
 
 bool CEDWSData::GetWSVarietyDataArray(CArray<CEDWSVarietyData>& varieties) const {
-  ReplaceRecords(WSVarietyDataArr, varieties);
+  varieties = WSVarietyDataArr;
   return true;
 }
 
 bool CEDWSData::SetWSVarietyDataArray(const CArray<CEDWSVarietyData>& varieties) {
-  ReplaceRecords(varieties, WSVarietyDataArr);
+  WSVarietyDataArr = varieties;
   return true;
 }
 
 bool CEDWSData::GetWashoffArray(CArray<CEDWashoff>& washoffs) const {
-  ReplaceRecords(WashoffArr, washoffs);
+  washoffs = WashoffArr;
   return true;
 }
 
 bool CEDWSData::SetWashoffArray(const CArray<CEDWashoff>& washoffs) {
-  ReplaceRecords(washoffs, WashoffArr);
+  WashoffArr = washoffs;
   return true;
 }
 

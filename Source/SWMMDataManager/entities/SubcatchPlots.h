@@ -1,6 +1,7 @@
 // The sewage and water-supply plots of a drawing and the plot data they carry
 // (also carried by a land use): the sewage flow and its variation patterns,
-// the wash-off functions of the sewage, and the water-supply flow.
+// the wash-off functions of the sewage, and the water-supply flow. The plot
+// data classes are held by value and never derived from (final).
 #pragma once
 
 #include "Arx/AcArray.h"
@@ -17,12 +18,13 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // The sewage flow of a plot: by population or by an area index.
-class CEDWSFlowData {
+class CEDWSFlowData final {
  public:
   // How the flow is worked out; a 32-bit integer in every persistent form.
   enum WSFlowCalcMethod : int {
     eCalcByPopulation = 0,        // Parm1 persons/ha, Parm2 L per person and day
-    eCalcByAreaIndex = 1,         // Parm1 t per ha and day, Parm2 the total variation coefficient (worked out from the mean flow)
+    eCalcByAreaIndex = 1,         // Parm1 t per ha and day, Parm2 the total variation coefficient
+                                  // (worked out from the mean flow when pushed to a plot block)
     eCalcByAreaIndexGivenKz = 2,  // as 1, with the coefficient as given
   };
 
@@ -77,7 +79,7 @@ class CEDWSFlowData {
 };
 
 // The variation patterns of one sewage constituent.
-class CEDWSVarietyData {
+class CEDWSVarietyData final {
  public:
   // Constituent "FLOW", every pattern "无" (none).
   CEDWSVarietyData();
@@ -128,7 +130,7 @@ bool IsWashoffArrayEqual(const CArray<CEDWashoff>& a, const CArray<CEDWashoff>& 
 
 // The sewage data of a plot or a land use: the flow, the variation patterns
 // of its constituents and the wash-off functions of its pollutants.
-class CEDWSData {
+class CEDWSData final {
  public:
   // Default flow, no varieties, no wash-off functions.
   CEDWSData();
@@ -172,12 +174,13 @@ class CEDWSData {
 };
 
 // The water-supply data of a plot or a land use.
-class CEDJSData {
+class CEDJSData final {
  public:
   // How the flow is worked out; a 32-bit integer in every persistent form.
   enum JSFlowCalcMethod : int {
     eCalcByPopulation = 0,        // Parm1 persons/ha, Parm2 L per person and day
-    eCalcByAreaIndex = 1,         // Parm1 t per ha and day, Parm2 the total variation coefficient (worked out from the mean flow)
+    eCalcByAreaIndex = 1,         // Parm1 t per ha and day, Parm2 the total variation coefficient
+                                  // (worked out from the mean flow when pushed to a plot block)
     eCalcByAreaIndexGivenKz = 2,  // as 1, with the coefficient as given
   };
 

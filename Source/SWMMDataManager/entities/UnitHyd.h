@@ -15,9 +15,10 @@ namespace SysEntity {
 // A unit-hydrograph group (kind 22): a rain gage and its month records.
 class CEDUnitHyd : public CEntDataBase {
  public:
-  // One month's parameters. Setting any of the eighteen parameters marks the
-  // record as set (bInited 1), whatever the value.
-  class CUnitHydData {
+  // One month's parameters (final: its destructor is not virtual). Setting
+  // any of the eighteen parameters marks the record as set (bInited 1),
+  // whatever the value.
+  class CUnitHydData final {
    public:
     // Every month (13), not set (0), every parameter 0.
     CUnitHydData() = default;

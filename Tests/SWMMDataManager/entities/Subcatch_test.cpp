@@ -3,7 +3,6 @@
 // sections, and the drawing block with its four layouts and damaged parts.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 
 #include "Support/FilerSeq.h"
@@ -278,9 +277,7 @@ TEST(Subcatch, AssignedListsAreFreshCopiesWhateverTheTargetHeld) {
   CEDLidEdit old = SampleLidEdit(L"OLD");
   old.SetId(L"OLDNAME");
   target.SetlidEditArr(One(old));
-  std::cerr << State(target) << std::endl;
   target = source;
-  std::cerr << State(target) << std::endl;
 
   CArray<CEDLidEdit> lids;
   ASSERT_EQ(target.GetlidEditArr(lids), 1);
@@ -365,8 +362,8 @@ TEST(SubcatchExchange, LoadingTrimsAndAppendsToTheLists) {
   EXPECT_EQ(lids[1].GetsLidcontrl(), L"BC1");
 
   CEDSubcatch trimmed;
-  ASSERT_EQ(vtest::LoadRecordXml(trimmed, "<Root><gage> RG2 </gage><LandFactor><Record><sLandUseName> LU </sLandUseName>"
-                                          "</Record></LandFactor></Root>"),
+  ASSERT_EQ(vtest::LoadRecordXml(trimmed, "<Root><gage> RG2 </gage><LandFactor><Record>"
+                                          "<sLandUseName> LU </sLandUseName></Record></LandFactor></Root>"),
             1);
   EXPECT_EQ(trimmed.GetGage(), L"RG2");
   EXPECT_EQ(FirstLandFactor(trimmed), L"LU");
