@@ -23,38 +23,6 @@ bool HasSeepage(const CEDLidControl& control) {
   return std::fabs(control.GetStorage().Gettransmissivity()) > 0.001;
 }
 
-// A list section of one "Record" element per item. Storing writes the items
-// in order; loading appends one item per element, each built with its
-// defaults and read from the element. A section missing on load is skipped.
-template <class T>
-void ExchangeRecords(CXTPPropExchange* px, LPCTSTR key, CArray<T>& list) {
-  auto section = px->GetSection(key);
-  if (!section) return;
-  auto records = section->GetEnumerator(L"Record");
-  POSITION pos = records->GetPosition(static_cast<DWORD>(list.GetSize()));
-  if (px->IsStoring()) {
-    for (T& item : list) {
-      auto element = records->GetNext(pos);
-      if (element) item.DoExchange(element.get());
-    }
-    return;
-  }
-  while (pos) {
-    auto element = records->GetNext(pos);
-    if (!element) continue;
-    T loaded;
-    loaded.DoExchange(element.get());
-    list.Add(loaded);
-  }
-}
-
-// An Int32 count, then each item's block.
-template <class T>
-void WriteRecords(AcDbDwgFiler* filer, const CArray<T>& list) {
-  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
-  for (const T& item : list) item.DwgOutFields(filer);
-}
-
 // An Int32 count, then that many item blocks, each read into an item built
 // with its defaults. `list` is replaced only when every item was read;
 // otherwise it is kept and the failing status returned (a failed count, a
@@ -236,7 +204,7 @@ int CEDLidControl::DoExchange(CXTPPropExchange* px) {
   if (CEntDataBase::DoExchange(px) == 0) return 0;
   PX_Enum(px, L"lidType", lidType);
   PX_Double(px, L"RunOffCoeff", RunOffCoeff);
-  ExchangeRecords(px, L"PollutRemove", PollutRemove);
+  PX_Records(px, L"PollutRemove", PollutRemove);
   PX_ChildSection(px, L"surface", [this](CXTPPropExchange* s) { surface.DoExchange(s); });
   PX_ChildSection(px, L"soil", [this](CXTPPropExchange* s) { soil.DoExchange(s); });
   PX_ChildSection(px, L"storage", [this](CXTPPropExchange* s) { storage.DoExchange(s); });
@@ -250,7 +218,7 @@ Acad::ErrorStatus CEDLidControl::DwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeInt32(lidType);
   filer->writeDouble(RunOffCoeff);
-  WriteRecords(filer, PollutRemove);
+  WriteRecordBlocks(filer, PollutRemove);
   surface.DwgOutFields(filer);
   soil.DwgOutFields(filer);
   storage.DwgOutFields(filer);
@@ -326,13 +294,13 @@ int CEDLidControlSln::Merge(const CEDLidControlSln& other) {
 int CEDLidControlSln::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
   PX_String(px, L"SolutionName", m_Name);
-  ExchangeRecords(px, L"Records", m_arrLidControl);
+  PX_Records(px, L"Records", m_arrLidControl);
   return 1;
 }
 
 Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeString(m_Name);
-  WriteRecords(filer, m_arrLidControl);
+  WriteRecordBlocks(filer, m_arrLidControl);
   return filer->filerStatus();
 }
 

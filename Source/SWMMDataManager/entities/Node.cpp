@@ -20,76 +20,6 @@ CString Trimmed(CString text) {
   return text;
 }
 
-// Replaces `to` by copies of the records of `from`: each built with its
-// defaults and then assigned, so a placeholder arrives with the defaults.
-template <class T>
-void CopyRecords(const CArray<T>& from, CArray<T>& to) {
-  to.RemoveAll();
-  for (const T& record : from) {
-    T copy;
-    copy = record;
-    to.Add(copy);
-  }
-}
-
-// A list section of one "Record" element per item. Storing writes the items
-// in order; loading appends, for every element, a new record read from it and
-// assigned onto a default one (the list is not emptied first). A section
-// missing on load is skipped.
-template <class T>
-void ExchangeRecords(CXTPPropExchange* px, LPCTSTR key, CArray<T>& list) {
-  auto section = px->GetSection(key);
-  if (!section) return;
-  auto records = section->GetEnumerator(L"Record");
-  POSITION pos = records->GetPosition(static_cast<DWORD>(list.GetSize()));
-  if (px->IsStoring()) {
-    for (T& record : list) {
-      auto element = records->GetNext(pos);
-      if (element) record.DoExchange(element.get());
-    }
-    return;
-  }
-  while (pos) {
-    auto element = records->GetNext(pos);
-    if (!element) continue;
-    T loaded;
-    loaded.DoExchange(element.get());
-    T appended;
-    appended = loaded;
-    list.Add(appended);
-  }
-}
-
-// An Int32 count, then the blocks of that many records. The count goes out
-// as written; the blocks' own statuses are left to the final filer status.
-template <class T>
-void WriteRecords(AcDbDwgFiler* filer, const CArray<T>& list) {
-  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
-  for (const T& record : list) record.DwgOutFields(filer);
-}
-
-// An Int32 count, then that many record blocks, each read in place into a
-// record built with its defaults (so a stored placeholder stays one). `list`
-// is replaced only when every record was read; otherwise it is kept and the
-// failing status returned (a negative count, a bad block, or the filer
-// running out of values before the count is reached).
-template <class T>
-Acad::ErrorStatus ReadRecords(AcDbDwgFiler* filer, CArray<T>& list) {
-  Adesk::Int32 count = 0;
-  const Acad::ErrorStatus es = filer->readInt32(&count);
-  if (es != Acad::eOk) return es;
-  CArray<T> read;
-  const Acad::ErrorStatus itemsStatus = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
-    const INT_PTR i = read.Add(T());
-    const Acad::ErrorStatus itemStatus = read[i].DwgInFields(f);
-    if (itemStatus != Acad::eOk) read.RemoveAt(i);
-    return itemStatus;
-  });
-  if (itemsStatus != Acad::eOk) return itemsStatus;
-  list = std::move(read);
-  return Acad::eOk;
-}
-
 // A stored value that the reader does not keep.
 void SkipDouble(AcDbDwgFiler* filer) {
   double ignored = 0.0;
@@ -119,26 +49,26 @@ CNode& CNode::operator=(const CNode& other) {
   if (this == &other) return *this;
   CEntDataBase::operator=(other);
   ptPosi = other.ptPosi;
-  CopyRecords(other.ExtInflow, ExtInflow);
-  CopyRecords(other.DwfInflow, DwfInflow);
+  ExtInflow = other.ExtInflow;  // each item a default, then assigned
+  DwfInflow = other.DwfInflow;
   RdiiInflow = other.RdiiInflow;  // all or nothing
-  CopyRecords(other.Treatments, Treatments);
+  Treatments = other.Treatments;
   invertElev = other.invertElev;
   return *this;
 }
 
 bool CNode::GetExtInflowArr(CArray<CExtInflow>& arr) const {
-  CopyRecords(ExtInflow, arr);
+  arr = ExtInflow;
   return true;
 }
 
 bool CNode::GetDwfInflowArr(CArray<CDwfInflow>& arr) const {
-  CopyRecords(DwfInflow, arr);
+  arr = DwfInflow;
   return true;
 }
 
 int CNode::GetTreatmentArr(CArray<CTreatment>& arr) const {
-  CopyRecords(Treatments, arr);
+  arr = Treatments;
   return static_cast<int>(arr.GetSize());
 }
 
@@ -148,17 +78,17 @@ bool CNode::SetRdiiInflow(const CRdiiInflow& rdii) {
 }
 
 bool CNode::SetExtInflowArr(const CArray<CExtInflow>& arr) {
-  if (&arr != &ExtInflow) CopyRecords(arr, ExtInflow);
+  ExtInflow = arr;
   return true;
 }
 
 bool CNode::SetDwfInflowArr(const CArray<CDwfInflow>& arr) {
-  if (&arr != &DwfInflow) CopyRecords(arr, DwfInflow);
+  DwfInflow = arr;
   return true;
 }
 
 bool CNode::SetTreatmentArr(const CArray<CTreatment>& arr) {
-  if (&arr != &Treatments) CopyRecords(arr, Treatments);
+  Treatments = arr;
   return true;
 }
 
@@ -166,20 +96,20 @@ int CNode::DoExchange(CXTPPropExchange* px) {
   if (CEntDataBase::DoExchange(px) == 0) return 0;
   VoAcadBase::PX_Point(px, L"ptPosi", ptPosi);
   PX_Double(px, L"invertElev", invertElev);
-  ExchangeRecords(px, L"ExtInflow", ExtInflow);
-  ExchangeRecords(px, L"DwfInflow", DwfInflow);
+  PX_Records(px, L"ExtInflow", ExtInflow);
+  PX_Records(px, L"DwfInflow", DwfInflow);
   PX_ChildSection(px, L"RdiiInflow", [this](CXTPPropExchange* s) { RdiiInflow.DoExchange(s); });
-  ExchangeRecords(px, L"Treatments", Treatments);
+  PX_Records(px, L"Treatments", Treatments);
   return 1;
 }
 
 Acad::ErrorStatus CNode::DwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
   if (es != Acad::eOk) return es;
-  WriteRecords(filer, ExtInflow);
-  WriteRecords(filer, DwfInflow);
+  WriteRecordBlocks(filer, ExtInflow);
+  WriteRecordBlocks(filer, DwfInflow);
   RdiiInflow.DwgOutFields(filer);
-  WriteRecords(filer, Treatments);
+  WriteRecordBlocks(filer, Treatments);
   filer->writeDouble(invertElev);
   return filer->filerStatus();
 }
@@ -209,20 +139,20 @@ Acad::ErrorStatus CNode::DwgInFieldsV100007(AcDbDwgFiler* filer) {
 
   es = ReadNested(filer, RdiiInflow);
   if (es != Acad::eOk) return es;
-  es = ReadRecords(filer, Treatments);
+  es = ReadRecordBlocks(filer, Treatments);
   if (es != Acad::eOk) return es;
   ReadInvertElev(filer);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus CNode::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus es = ReadRecords(filer, ExtInflow);
+  Acad::ErrorStatus es = ReadRecordBlocks(filer, ExtInflow);
   if (es != Acad::eOk) return es;
-  es = ReadRecords(filer, DwfInflow);
+  es = ReadRecordBlocks(filer, DwfInflow);
   if (es != Acad::eOk) return es;
   es = ReadNested(filer, RdiiInflow);
   if (es != Acad::eOk) return es;
-  es = ReadRecords(filer, Treatments);
+  es = ReadRecordBlocks(filer, Treatments);
   if (es != Acad::eOk) return es;
   ReadInvertElev(filer);
   return filer->filerStatus();

@@ -1,7 +1,8 @@
 // Small helpers shared by the record families: the tolerance comparison of
 // doubles, typed property-exchange values (enumerations, trimmed texts, lists
-// kept as one text), the opening steps of a versioned drawing block and the
-// count-prefixed lists of numbers and texts in drawing blocks.
+// kept as one text), the opening steps of a versioned drawing block, the
+// count-prefixed lists of numbers and texts in drawing blocks, and the lists
+// of records a record holds.
 #pragma once
 
 #include <cmath>
@@ -129,6 +130,66 @@ inline Acad::ErrorStatus ReadTextList(AcDbDwgFiler* filer, CStringArray& items) 
       ReadList(filer, read, [](AcDbDwgFiler* f, CString& text) { return ReadValue(f, text); });
   if (es == Acad::eOk) items = std::move(read);
   return es;
+}
+
+// Lists of records held by a record, in both persistent forms.
+
+// The list section `key`, one "Record" element per item. Storing writes the
+// items in list order. Loading appends, for every "Record" element in
+// document order, a record built with its defaults and read from it (the
+// array assigns it onto a default item, so the item's own copy rules apply);
+// the list is not emptied first. A section missing on load is skipped.
+template <class T, class ARG>
+void PX_Records(CXTPPropExchange* px, LPCTSTR key, CArray<T, ARG>& list) {
+  auto section = px->GetSection(key);
+  if (!section) return;
+  auto records = section->GetEnumerator(L"Record");
+  POSITION pos = records->GetPosition(static_cast<DWORD>(list.GetSize()));
+  if (px->IsStoring()) {
+    for (T& record : list) {
+      auto element = records->GetNext(pos);
+      if (element) record.DoExchange(element.get());
+    }
+    return;
+  }
+  while (pos) {
+    auto element = records->GetNext(pos);
+    if (!element) continue;
+    T loaded;
+    loaded.DoExchange(element.get());
+    list.Add(loaded);
+  }
+}
+
+// An Int32 count, then each record's whole block. The blocks' own statuses
+// are left to the filer's final status.
+template <class T, class ARG>
+void WriteRecordBlocks(AcDbDwgFiler* filer, const CArray<T, ARG>& list) {
+  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
+  for (const T& record : list) record.DwgOutFields(filer);
+}
+
+// An Int32 count, then that many record blocks, each read in place into a
+// record built with its defaults (so a stored placeholder stays one). `list`
+// is replaced
+// only when every record was read; otherwise it is kept and the failing status
+// returned (the count's read, a negative count, a bad block, or the filer
+// running out of values before the count is reached).
+template <class T, class ARG>
+Acad::ErrorStatus ReadRecordBlocks(AcDbDwgFiler* filer, CArray<T, ARG>& list) {
+  Adesk::Int32 count = 0;
+  const Acad::ErrorStatus es = filer->readInt32(&count);
+  if (es != Acad::eOk) return es;
+  CArray<T, ARG> read;
+  const Acad::ErrorStatus itemsStatus = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
+    const INT_PTR i = read.Add(T());
+    const Acad::ErrorStatus itemStatus = read[i].DwgInFields(f);
+    if (itemStatus != Acad::eOk) read.RemoveAt(i);
+    return itemStatus;
+  });
+  if (itemsStatus != Acad::eOk) return itemsStatus;
+  list = std::move(read);
+  return Acad::eOk;
 }
 
 }  // namespace SysEntity
