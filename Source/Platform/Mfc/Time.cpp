@@ -115,14 +115,7 @@ int CTime::GetDayOfWeek() const { std::tm tm{}; return LocalFields(tm) ? tm.tm_w
 BOOL CTime::GetAsSystemTime(SYSTEMTIME& st) const {
   std::tm tm{};
   if (!LocalFields(tm)) return FALSE;
-  st.wYear = static_cast<WORD>(tm.tm_year + 1900);
-  st.wMonth = static_cast<WORD>(tm.tm_mon + 1);
-  st.wDayOfWeek = static_cast<WORD>(tm.tm_wday);
-  st.wDay = static_cast<WORD>(tm.tm_mday);
-  st.wHour = static_cast<WORD>(tm.tm_hour);
-  st.wMinute = static_cast<WORD>(tm.tm_min);
-  st.wSecond = static_cast<WORD>(tm.tm_sec);
-  st.wMilliseconds = 0;
+  st = vplat::SystemTimeFromTm(tm);
   return TRUE;
 }
 

@@ -26,7 +26,9 @@ void Split(TimePoint when, std::time_t& secs, long& micros) {
   micros = static_cast<long>(r);
 }
 
-SYSTEMTIME FromTm(const std::tm& tm, long micros) {
+}  // namespace
+
+SYSTEMTIME SystemTimeFromTm(const std::tm& tm, long micros) {
   SYSTEMTIME st;
   st.wYear = static_cast<WORD>(tm.tm_year + 1900);
   st.wMonth = static_cast<WORD>(tm.tm_mon + 1);
@@ -38,8 +40,6 @@ SYSTEMTIME FromTm(const std::tm& tm, long micros) {
   st.wMilliseconds = static_cast<WORD>(micros / 1000);
   return st;
 }
-
-}  // namespace
 
 void SetClock(ClockFn clock) {
   std::lock_guard<std::mutex> lock(g_clockMutex);
@@ -72,7 +72,7 @@ SYSTEMTIME ToLocalSystemTime(TimePoint when, long* microseconds) {
   tzset();  // follow a TZ changed while the process runs
   std::tm tm{};
   if (!localtime_r(&secs, &tm)) return SYSTEMTIME{};
-  return FromTm(tm, micros);
+  return SystemTimeFromTm(tm, micros);
 }
 
 SYSTEMTIME LocalNow(long* microseconds) { return ToLocalSystemTime(ClockNow(), microseconds); }
@@ -106,5 +106,5 @@ void GetSystemTime(SYSTEMTIME* st) {
   long micros;
   vplat::Split(vplat::ClockNow(), secs, micros);
   std::tm tm{};
-  *st = gmtime_r(&secs, &tm) ? vplat::FromTm(tm, micros) : SYSTEMTIME{};
+  *st = gmtime_r(&secs, &tm) ? vplat::SystemTimeFromTm(tm, micros) : SYSTEMTIME{};
 }

@@ -28,6 +28,9 @@ std::time_t Now();
 // A time point broken into local time; `microseconds` (if given) gets the
 // fraction of the second, 0 to 999999. wMilliseconds is that fraction / 1000.
 SYSTEMTIME ToLocalSystemTime(TimePoint when, long* microseconds = nullptr);
+// The fields of broken-down time `tm` (its wday, 0 for Sunday, as wDayOfWeek),
+// wMilliseconds being micros / 1000.
+SYSTEMTIME SystemTimeFromTm(const std::tm& tm, long micros = 0);
 // The clock's local time, with the microseconds of the second if asked for.
 SYSTEMTIME LocalNow(long* microseconds = nullptr);
 // The time point of a local wall-clock time (daylight saving left to the

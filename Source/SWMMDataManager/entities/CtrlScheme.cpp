@@ -11,11 +11,6 @@ namespace {
 // The last version written with the older scheme layout (free text only).
 constexpr Adesk::UInt32 kDwgVersion100006 = 100006;
 
-CString Trimmed(CString text) {
-  text.Trim();
-  return text;
-}
-
 // "PRIORITY n": the keyword is added unless the text already starts with it.
 CString PriorityLine(const CString& priority) {
   if (priority.Left(8).CompareNoCase(L"PRIORITY") == 0) return priority + L"\n";
@@ -81,11 +76,11 @@ CString CEDCtrlScheme::GetCtrlStr() const {
   if (Rules.IsEmpty()) return CtrlStr;
   CString text;
   for (const CEDCtrlRule& rule : Rules) {
-    const CString ifText = Trimmed(rule.GetIFStatement());
-    const CString thenText = Trimmed(rule.GetTHENStatement());
+    const CString ifText = TrimmedText(rule.GetIFStatement());
+    const CString thenText = TrimmedText(rule.GetTHENStatement());
     if (ifText.IsEmpty() || thenText.IsEmpty()) continue;
-    const CString elseText = Trimmed(rule.GetELSEStatement());
-    const CString priority = Trimmed(rule.GetPRIORITYStatement());
+    const CString elseText = TrimmedText(rule.GetELSEStatement());
+    const CString priority = TrimmedText(rule.GetPRIORITYStatement());
     text += L"RULE " + rule.GetName() + L"\n";
     text += L"IF " + ifText + L"\n";
     text += L"THEN " + thenText + L"\n";

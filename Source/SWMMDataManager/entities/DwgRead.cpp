@@ -51,6 +51,16 @@ Acad::ErrorStatus SkipString(AcDbDwgFiler* filer) {
   return ReadValue(filer, ignored);
 }
 
+Acad::ErrorStatus SkipDoubles(AcDbDwgFiler* filer, int count) {
+  Acad::ErrorStatus first = Acad::eOk;
+  for (int i = 0; i < count; ++i) {
+    double ignored = 0.0;
+    const Acad::ErrorStatus es = ReadValue(filer, ignored);
+    if (first == Acad::eOk) first = es;
+  }
+  return first;
+}
+
 Acad::ErrorStatus ReadVersionWord(AcDbDwgFiler* filer, Adesk::UInt32& version) {
   return ReadValue(filer, version);
 }

@@ -43,6 +43,10 @@ Acad::ErrorStatus ReadValue(AcDbDwgFiler* filer, CString& field);
 // A stored text that the reader does not keep (for example the ID of a drawn
 // object, which comes from its drawing object). Returns the read's status.
 Acad::ErrorStatus SkipString(AcDbDwgFiler* filer);
+// `count` stored doubles that the reader does not keep. Every read is tried
+// (a failed one leaves the filer's status failed); returns the first bad
+// status, eOk otherwise (also for a count of 0 or less).
+Acad::ErrorStatus SkipDoubles(AcDbDwgFiler* filer, int count = 1);
 
 // An Int32 / Int16 into a field of another integer or enumeration type (any
 // value is taken as stored; enumerations here have an int underlying type).

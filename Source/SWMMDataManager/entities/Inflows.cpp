@@ -10,11 +10,6 @@ namespace {
 // "无": no series or pattern.
 constexpr const wchar_t* kNone = L"无";
 
-CString Trimmed(CString text) {
-  text.Trim();
-  return text;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CExtInflow
@@ -48,12 +43,12 @@ void CExtInflow::CopyFields(const CExtInflow& other) {
 }
 
 bool CExtInflow::SetTseries(CString name) {
-  tSeries = Trimmed(name);
+  tSeries = TrimmedText(name);
   return true;
 }
 
 bool CExtInflow::SetBasePat(CString name) {
-  basePat = Trimmed(name);
+  basePat = TrimmedText(name);
   return true;
 }
 
@@ -129,22 +124,22 @@ void CDwfInflow::CopyFields(const CDwfInflow& other) {
 }
 
 bool CDwfInflow::setPattern1(CString name) {
-  Pattern1 = Trimmed(name);
+  Pattern1 = TrimmedText(name);
   return true;
 }
 
 bool CDwfInflow::setPattern2(CString name) {
-  Pattern2 = Trimmed(name);
+  Pattern2 = TrimmedText(name);
   return true;
 }
 
 bool CDwfInflow::setPattern3(CString name) {
-  Pattern3 = Trimmed(name);
+  Pattern3 = TrimmedText(name);
   return true;
 }
 
 bool CDwfInflow::setPattern4(CString name) {
-  Pattern4 = Trimmed(name);
+  Pattern4 = TrimmedText(name);
   return true;
 }
 
@@ -210,7 +205,7 @@ void CRdiiInflow::CopyFields(const CRdiiInflow& other) {
 }
 
 bool CRdiiInflow::SetUnitHyd(CString name) {
-  unitHyd = Trimmed(name);
+  unitHyd = TrimmedText(name);
   return true;
 }
 

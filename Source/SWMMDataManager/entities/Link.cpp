@@ -12,17 +12,6 @@ namespace {
 // The last conduit version written with the cross-section block without the deposit.
 constexpr Adesk::UInt32 kDwgVersion100003 = 100003;
 
-CString Trimmed(CString text) {
-  text.Trim();
-  return text;
-}
-
-// A stored value that the reader does not keep.
-void SkipDouble(AcDbDwgFiler* filer) {
-  double ignored = 0.0;
-  ReadValue(filer, ignored);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CLink
@@ -89,12 +78,12 @@ CEDLink::CEDXsect& CEDLink::CEDXsect::operator=(const CEDXsect& other) {
 }
 
 bool CEDLink::CEDXsect::SetCurShape(CString name) {
-  CurShape = Trimmed(name);
+  CurShape = TrimmedText(name);
   return true;
 }
 
 bool CEDLink::CEDXsect::SetTransSect(CString name) {
-  TransSect = Trimmed(name);
+  TransSect = TrimmedText(name);
   ShapeType = eXsectIrregular;
   return true;
 }
@@ -196,7 +185,7 @@ void CEDLink::CopyFields(const CEDLink& other) {
 }
 
 bool CEDLink::SetCulvertCode(CString code) {
-  culvertCode = Trimmed(code);
+  culvertCode = TrimmedText(code);
   return true;
 }
 
@@ -238,7 +227,7 @@ Acad::ErrorStatus CEDLink::DwgInFields(AcDbDwgFiler* filer) {
   // be read out of place.
   if (es != Acad::eOk) return es;
   // Length, roughness and offsets come from the pipe line.
-  for (int i = 0; i < 4; ++i) SkipDouble(filer);
+  SkipDoubles(filer, 4);
   for (double* v : {&q0, &qLimit, &cLossInlet, &cLossOutlet, &cLossAvg}) ReadValue(filer, *v);
   ReadInt32As(filer, hasFlapGate);
   ReadValue(filer, culvertCode);
@@ -268,7 +257,7 @@ void CEDPump::CopyFields(const CEDPump& other) {
 }
 
 bool CEDPump::SetPumpCurve(CString name) {
-  pumpCurve = Trimmed(name);
+  pumpCurve = TrimmedText(name);
   return true;
 }
 
@@ -453,7 +442,7 @@ void CEDOutlet::CopyFields(const CEDOutlet& other) {
 }
 
 bool CEDOutlet::SetQCurve(CString name) {
-  qCurve = Trimmed(name);
+  qCurve = TrimmedText(name);
   return true;
 }
 

@@ -15,17 +15,6 @@ namespace {
 constexpr Adesk::UInt32 kDwgVersion100007 = 100007;  // one external and one dry-weather inflow
 constexpr Adesk::UInt32 kDwgVersion100009 = 100009;  // storage without the terminal-storage values
 
-CString Trimmed(CString text) {
-  text.Trim();
-  return text;
-}
-
-// A stored value that the reader does not keep.
-void SkipDouble(AcDbDwgFiler* filer) {
-  double ignored = 0.0;
-  ReadValue(filer, ignored);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CNode
@@ -209,7 +198,7 @@ Acad::ErrorStatus CEDNode::DwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
   const Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
   if (es != Acad::eOk) return es;
-  SkipDouble(filer);  // a junction's full depth comes from its drawing object
+  SkipDoubles(filer);  // a junction's full depth comes from its drawing object
   ReadValue(filer, initDepth);
   ReadValue(filer, surDepth);
   ReadValue(filer, pondedArea);
@@ -242,12 +231,12 @@ void CEDOutfall::CopyFields(const CEDOutfall& other) {
 }
 
 bool CEDOutfall::SetTideCurve(CString name) {
-  tideCurve = Trimmed(name);
+  tideCurve = TrimmedText(name);
   return true;
 }
 
 bool CEDOutfall::SetStageSeries(CString name) {
-  stageSeries = Trimmed(name);
+  stageSeries = TrimmedText(name);
   return true;
 }
 
@@ -316,12 +305,12 @@ void CEDDivider::CopyFields(const CEDDivider& other) {
 }
 
 bool CEDDivider::Setlink(CString name) {
-  link = Trimmed(name);
+  link = TrimmedText(name);
   return true;
 }
 
 bool CEDDivider::SetFlowCurve(CString name) {
-  flowCurve = Trimmed(name);
+  flowCurve = TrimmedText(name);
   return true;
 }
 
@@ -403,7 +392,7 @@ void CEDStorage::CopyFields(const CEDStorage& other) {
 }
 
 bool CEDStorage::SetACurve(CString name) {
-  aCurve = Trimmed(name);
+  aCurve = TrimmedText(name);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cwchar>
 #include <type_traits>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
 #include "Vo/FndBase.h"
+#include "Win/Numbers.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgRead.h"
 #include "entities/DtFmt.h"
@@ -21,6 +23,12 @@ namespace SysEntity {
 
 // Doubles of the records compare equal within 0.001; a NaN never does.
 inline bool NearlyEqual(double a, double b) { return std::fabs(a - b) <= 0.001; }
+
+// `text` without the ASCII white space at both ends (an empty text stays empty).
+inline CString TrimmedText(CString text) {
+  text.Trim();
+  return text;
+}
 
 // An enumeration (or another int-like field) exchanged as an integer; a value
 // missing or unreadable on load leaves the field as it was.
@@ -66,6 +74,20 @@ Acad::ErrorStatus ReadVersionAndBase(AcDbDwgFiler* filer, Self& self, Adesk::UIn
   return self.Base::DwgInFields(filer);
 }
 
+// Replaces `values` by the numbers of a text joined by ",", read as CDtFmt
+// reads them (each piece as _wtof reads it, a piece that is no number giving
+// 0; an empty text no values), without making a text of every piece: a
+// number never holds a ",", so each read stops at its piece's end.
+inline void ReadNumberList(const CString& text, AcArray<double>& values) {
+  values.removeAll();
+  if (text.IsEmpty()) return;
+  for (const wchar_t* piece = text.GetString();; ++piece) {
+    values.append(_wtof(piece));
+    piece = std::wcschr(piece, L',');
+    if (!piece) return;
+  }
+}
+
 // A list of numbers exchanged as one text, the values joined by ",". Loading
 // trims the text and replaces the list by its values; a key missing on load
 // keeps the list.
@@ -76,7 +98,9 @@ inline void PX_DoubleList(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& va
     px->ExchangeString(key, text);
     return;
   }
-  if (px->HasValue(key) && px->ExchangeString(key, text)) CDtFmt(text).GetDblArr(values);
+  if (!px->HasValue(key) || !px->ExchangeString(key, text)) return;
+  text.Trim();
+  ReadNumberList(text, values);
 }
 
 // A list of texts exchanged as one text joined by "^" (trailing empty texts

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Support/TempFolder.h"
 #include "Win/CodePage.h"
 #include "Xtp/PropExchange.h"
 
@@ -17,30 +18,16 @@ namespace {
 
 using namespace VoFndBaseU;
 
+// A fresh folder per test, removed afterwards.
 class FndFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/fndtestXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_TRUE(std::filesystem::is_directory(dir_)); }
   // The Windows form of a path in the folder.
-  CString WinPath(const std::wstring& name) const {
-    std::wstring p = vplat::Utf8ToWide(dir_) + L"\\" + name;
-    for (auto& c : p) c = c == L'/' ? L'\\' : c;
-    return CString(p);
-  }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-  std::string dir_;
+  CString WinPath(const std::wstring& name) const { return CString(folder_.Win(name)); }
+  std::string Bytes(const std::string& name) const { return vtest::ReadBytes(dir_ + name); }
+  void Put(const std::string& name, const std::string& bytes) const { vtest::WriteBytes(dir_ + name, bytes); }
+  vtest::TempFolder folder_;
+  const std::string dir_ = folder_.Native();  // ends with "/"
 };
 
 CString Joined(const CStringArray& a) {
@@ -179,7 +166,7 @@ TEST_F(FndFiles, TextFilesWriteAndReadBack) {
   EXPECT_FALSE(ReadTextFile(WinPath(L"none.txt"), entries, L";", true));
   EXPECT_EQ(entries.GetSize(), 2);
   EXPECT_FALSE(WriteTextFile(WinPath(L"no\\x.txt"), one, kWriteReplace));
-  EXPECT_FALSE(std::filesystem::exists(dir_ + "/no"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "no"));
   EXPECT_FALSE(WriteTextFile(WinPath(L""), one, kWriteReplace));
 }
 

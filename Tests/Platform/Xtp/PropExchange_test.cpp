@@ -15,6 +15,7 @@
 #include <limits>
 #include <sstream>
 
+#include "Support/TempFolder.h"
 #include "Win/CodePage.h"
 
 namespace {
@@ -54,19 +55,11 @@ std::string Utf16Le(const std::wstring& text) {
 // A fresh folder per test, removed afterwards.
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/pxtestXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_TRUE(std::filesystem::is_directory(dir_)); }
   // The Windows form of a path in the folder.
-  CString WinPath(const std::wstring& name) const {
-    std::wstring p = vplat::Utf8ToWide(dir_) + L"\\" + name;
-    for (auto& c : p) c = c == L'/' ? L'\\' : c;
-    return CString(p);
-  }
-  std::string dir_;
+  CString WinPath(const std::wstring& name) const { return CString(folder_.Win(name)); }
+  vtest::TempFolder folder_;
+  const std::string dir_ = folder_.Native();  // ends with "/"
 };
 
 struct Values {
@@ -494,7 +487,7 @@ TEST_F(PropExchangeFiles, SaveAndLoadRoundTripThroughFiles) {
     PX_String(px.GetSection(L"eJunction").get(), L"ID", v);
     EXPECT_TRUE(px.SaveToFile(path, TRUE));
   }
-  std::ifstream raw(dir_ + "/库文件.xml", std::ios::binary);
+  std::ifstream raw(dir_ + "库文件.xml", std::ios::binary);
   std::stringstream bytes;
   bytes << raw.rdbuf();
   EXPECT_EQ(bytes.str().rfind(kDecl, 0), 0u);
@@ -516,14 +509,14 @@ TEST_F(PropExchangeFiles, FailedLoadsAndSavesAreReported) {
   EXPECT_FALSE(px.LoadFromFile(L""));
   EXPECT_TRUE(px.OnBeforeExchange());
   EXPECT_FALSE(px.SaveToFile(WinPath(L"no\\such\\folder\\a.xml")));
-  EXPECT_FALSE(std::filesystem::exists(dir_ + "/no"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "no"));
   EXPECT_FALSE(px.SaveToFile(L""));
 
   // A save that cannot replace its target leaves it as it was.
-  std::filesystem::create_directory(dir_ + "/taken");
-  std::ofstream(dir_ + "/taken/keep.txt") << "kept";
+  std::filesystem::create_directory(dir_ + "taken");
+  std::ofstream(dir_ + "taken/keep.txt") << "kept";
   EXPECT_FALSE(px.SaveToFile(WinPath(L"taken")));
-  EXPECT_TRUE(std::filesystem::exists(dir_ + "/taken/keep.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "taken/keep.txt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 

@@ -13,10 +13,6 @@ using vtest::FilerSeq;
 
 namespace {
 
-FilerSeq BaseBlock(const wchar_t* name, int flag, int kind) {
-  return FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
-}
-
 TEST(Groundwater, SettersTrimAndExchangeTrims) {
   CEDGroundwater gw;
   EXPECT_TRUE(gw.SetAquifer(L" AQ 1 "));
@@ -40,7 +36,7 @@ TEST(Groundwater, DrawingBlock) {
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleGroundwater()),
                                 FilerSeq()
                                     .u32(100010)
-                                    .seq(BaseBlock(L"GW", 1, 7))
+                                    .seq(SubRecordBaseBlock(L"GW", 1, 7))
                                     .str(L"AQ1")
                                     .str(L"J1")
                                     .dbl(101).dbl(2).dbl(3).dbl(4).dbl(5).dbl(6).dbl(7).dbl(8)));
@@ -86,7 +82,7 @@ TEST(SurfaceEdit, ExchangeAndDrawingBlock) {
   EXPECT_EQ(loaded.GetPercent(), 12.5);
 
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleSurfaceEdit()),
-                                FilerSeq().u32(100010).seq(BaseBlock(L"US", 1, 11)).str(L"绿地").dbl(31)));
+                                FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"US", 1, 11)).str(L"绿地").dbl(31)));
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ using vtest::FilerSeq;
 
 namespace {
 
-FilerSeq BaseBlock(const wchar_t* name, int flag, int kind) {
-  return FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
-}
-
 TEST(Infiltration, ComparisonTolerancesAndBase) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct {
@@ -74,23 +70,23 @@ TEST(Infiltration, ExchangeLoadsTheConductivity) {
   CCURVE_NUMBER cn;
   ASSERT_EQ(vtest::LoadRecordXml(cn, "<Root><CNTransmissivity>9.5</CNTransmissivity></Root>"), 1);
   EXPECT_TRUE(vtest::SameValues(vtest::Written(cn),
-                                FilerSeq().u32(100010).seq(BaseBlock(L"", 1, -1)).i32(3).dbl(9.5).dbl(4)));
+                                FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"", 1, -1)).i32(3).dbl(9.5).dbl(4)));
 }
 
 TEST(Infiltration, DrawingBlocks) {
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleGrnAmpt()),
-                                FilerSeq().u32(100010).seq(BaseBlock(L"GA", 1, 0)).dbl(11).dbl(21).dbl(1.3)));
+                                FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"GA", 1, 0)).dbl(11).dbl(21).dbl(1.3)));
   EXPECT_TRUE(vtest::SameValues(
       vtest::Written(SampleHorton()),
-      FilerSeq().u32(100010).seq(BaseBlock(L"HT", 1, 1)).dbl(61).dbl(3).dbl(6).dbl(9).dbl(10)));
+      FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"HT", 1, 1)).dbl(61).dbl(3).dbl(6).dbl(9).dbl(10)));
   // The curve number writes its values in declared order: conductivity, then dry time.
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleCurveNumber()),
-                                FilerSeq().u32(100010).seq(BaseBlock(L"CN", 1, -1)).i32(71).dbl(3.3).dbl(7)));
+                                FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"CN", 1, -1)).i32(71).dbl(3.3).dbl(7)));
 }
 
 TEST(Infiltration, DrawingReaderTakesTheStoredFlag) {
   // A Green-Ampt record read from a block keeps the stored flag (only copying forces 1).
-  AcDbMemFiler filer = FilerSeq().u32(100010).seq(BaseBlock(L"GA", 2, 0)).dbl(1).dbl(2).dbl(3).Filer();
+  AcDbMemFiler filer = FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"GA", 2, 0)).dbl(1).dbl(2).dbl(3).Filer();
   CGrnAmpt ga;
   ASSERT_EQ(ga.DwgInFields(&filer), Acad::eOk);
   EXPECT_EQ(ga.Inited(), 2);

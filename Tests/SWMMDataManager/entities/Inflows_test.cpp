@@ -13,10 +13,6 @@ using vtest::FilerSeq;
 
 namespace {
 
-FilerSeq BaseBlock(const wchar_t* name, int flag, int kind) {
-  return FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
-}
-
 TEST(Inflows, HasExtInflow) {
   struct {
     double baseline;
@@ -129,7 +125,7 @@ TEST(Inflows, DrawingBlocks) {
   // The constant inflow is not written.
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleExtInflow()), FilerSeq()
                                                                        .u32(100010)
-                                                                       .seq(BaseBlock(L"TSS", 1, 3))
+                                                                       .seq(SubRecordBaseBlock(L"TSS", 1, 3))
                                                                        .str(L"TS1")
                                                                        .str(L"P1")
                                                                        .i32(7)
@@ -138,12 +134,13 @@ TEST(Inflows, DrawingBlocks) {
                                                                        .dbl(4)));
   EXPECT_TRUE(vtest::SameValues(
       vtest::Written(SampleDwfInflow()),
-      FilerSeq().u32(100010).seq(BaseBlock(L"FLOW", 1, 4)).dbl(1.2).str(L"D1").str(L"D2").str(L"D3").str(L"D4").i32(6)));
+      FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"FLOW", 1, 4)).dbl(1.2)
+          .str(L"D1").str(L"D2").str(L"D3").str(L"D4").i32(6)));
   EXPECT_TRUE(vtest::SameValues(vtest::Written(SampleRdiiInflow()),
-                                FilerSeq().u32(100010).seq(BaseBlock(L"RDII", 1, 5)).str(L"UH1").dbl(13)));
+                                FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"RDII", 1, 5)).str(L"UH1").dbl(13)));
   EXPECT_TRUE(vtest::SameValues(
       vtest::Written(SampleTreatment()),
-      FilerSeq().u32(100010).seq(BaseBlock(L"TR", 1, 10)).str(L"BOD").i32(2).str(L"C = BOD * 0.5")));
+      FilerSeq().u32(100010).seq(SubRecordBaseBlock(L"TR", 1, 10)).str(L"BOD").i32(2).str(L"C = BOD * 0.5")));
 }
 
 TEST(Inflows, DrawingReaderKeepsTheConstantInflow) {
@@ -166,7 +163,7 @@ TEST(Inflows, DrawingReaderKeepsTheConstantInflow) {
 TEST(Inflows, BlankConstituentReadsAsFlow) {
   AcDbMemFiler ext = FilerSeq()
                          .u32(100010)
-                         .seq(BaseBlock(L"  ", 1, 3))
+                         .seq(SubRecordBaseBlock(L"  ", 1, 3))
                          .str(L"TS1")
                          .str(L"无")
                          .i32(5)
@@ -180,7 +177,7 @@ TEST(Inflows, BlankConstituentReadsAsFlow) {
 
   AcDbMemFiler dwf = FilerSeq()
                          .u32(100010)
-                         .seq(BaseBlock(L"", 1, 4))
+                         .seq(SubRecordBaseBlock(L"", 1, 4))
                          .dbl(1)
                          .str(L"")
                          .str(L"")
@@ -192,7 +189,7 @@ TEST(Inflows, BlankConstituentReadsAsFlow) {
   ASSERT_EQ(d.DwgInFields(&dwf), Acad::eOk);
   EXPECT_EQ(d.GetId(), L"FLOW");
 
-  AcDbMemFiler rdii = FilerSeq().u32(100010).seq(BaseBlock(L" R ", 1, 5)).str(L"").dbl(0).Filer();
+  AcDbMemFiler rdii = FilerSeq().u32(100010).seq(SubRecordBaseBlock(L" R ", 1, 5)).str(L"").dbl(0).Filer();
   CRdiiInflow r;
   ASSERT_EQ(r.DwgInFields(&rdii), Acad::eOk);
   EXPECT_EQ(r.GetId(), L" R ");

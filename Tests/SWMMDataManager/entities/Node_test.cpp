@@ -17,12 +17,8 @@ using vtest::FilerSeq;
 
 namespace {
 
-FilerSeq SubBase(const wchar_t* name, int flag, int kind) {
-  return FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
-}
-
 FilerSeq Block(const CDBase& base, const FilerSeq& own) {
-  return FilerSeq().u32(100010).seq(SubBase(base.GetId(), base.Inited(), base.GetFileType())).seq(own);
+  return FilerSeq().u32(100010).seq(SubRecordBaseBlock(base.GetId(), base.Inited(), base.GetFileType())).seq(own);
 }
 
 // The blocks of the samples (seed 1).
@@ -212,7 +208,8 @@ CEDNode JunctionWithPlaceholderInflow() {
                         .u32(100010)
                         .u32(100010).u32(100010).str(L"").str(L"").str(L"").i32(0)
                         .i32(2).seq(ExtBlock())
-                        .u32(100010).seq(SubBase(L"TSS", 0, 3)).str(L"TS2").str(L"P2").i32(7).dbl(4).dbl(2.5).dbl(5)
+                        .u32(100010).seq(SubRecordBaseBlock(L"TSS", 0, 3))
+                        .str(L"TS2").str(L"P2").i32(7).dbl(4).dbl(2.5).dbl(5)
                         .i32(0)
                         .seq(DefaultRdiiBlock())
                         .i32(0)

@@ -13,21 +13,17 @@ using vtest::FilerSeq;
 
 namespace {
 
-FilerSeq BaseBlock(const wchar_t* name, int flag, int kind) {
-  return FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
-}
-
 // The drawing block of SampleSubCatchData(1).
 FilerSeq SampleBlock() {
   return FilerSeq()
       .u32(100010)
-      .seq(BaseBlock(L"SD", 1, 9))
+      .seq(SubRecordBaseBlock(L"SD", 1, 9))
       .dbl(3).dbl(2).dbl(51).dbl(1.02).dbl(1.3).dbl(3).dbl(7).dbl(21)
       .i32(2)
       .dbl(81)
-      .u32(100010).seq(BaseBlock(L"HT", 1, 1)).dbl(61).dbl(3).dbl(6).dbl(9).dbl(10)
-      .u32(100010).seq(BaseBlock(L"GA", 1, 0)).dbl(11).dbl(21).dbl(1.3)
-      .u32(100010).seq(BaseBlock(L"CN", 1, -1)).i32(71).dbl(3.3).dbl(7);
+      .u32(100010).seq(SubRecordBaseBlock(L"HT", 1, 1)).dbl(61).dbl(3).dbl(6).dbl(9).dbl(10)
+      .u32(100010).seq(SubRecordBaseBlock(L"GA", 1, 0)).dbl(11).dbl(21).dbl(1.3)
+      .u32(100010).seq(SubRecordBaseBlock(L"CN", 1, -1)).i32(71).dbl(3.3).dbl(7);
 }
 
 // Positions in SampleBlock (from 0): the Horton block starts at 15 with its

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Support/FilerSeq.h"
 #include "Support/PropXml.h"
 #include "entities/Groundwater.h"
 #include "entities/Infiltration.h"
@@ -50,6 +51,12 @@ inline std::string ChildNames(const std::string& xml) {
 template <class Record>
 std::string KeyOrder(Record record) {
   return ChildNames(vtest::StoreRecordXml(record));
+}
+
+// The drawing block of a sub-record's base part: the current version word,
+// then the ID, the initialised flag and the file kind.
+inline vtest::FilerSeq SubRecordBaseBlock(const wchar_t* name, int flag, int kind) {
+  return vtest::FilerSeq().u32(100010).str(name).i32(flag).i32(kind);
 }
 
 // Samples that differ from the defaults in every value; `seed` makes two
