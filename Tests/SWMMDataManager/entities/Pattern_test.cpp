@@ -6,7 +6,9 @@
 #include "Support/Printers.h"
 #include "Support/PropXml.h"
 #include "SubRecordSamples.h"
+#include "entities/DtFmt.h"
 #include "entities/Pattern.h"
+#include "entities/RecordHelpers.h"
 
 using namespace SysEntity;
 using rectest::KeyOrder;
@@ -103,5 +105,17 @@ TEST(Pattern, DamagedCountsKeepTheFactors) {
     CEDPattern p;
     EXPECT_EQ(p.DwgInFields(&in), c.status);
     EXPECT_EQ(FactorsOf(p).length(), 12);
+  }
+}
+
+// The exchange reads number lists as CDtFmt does, piece by piece.
+TEST(Pattern, NumberListTextReadsAsValueText) {
+  for (const wchar_t* text : {L"", L"1", L"1,2.5,3", L",5", L"1,", L",,", L"a,2", L"1 , 2", L"-3.5e2x,0x10,inf",
+                              L"1.5abc,7", L"1;2,3"}) {
+    SCOPED_TRACE(testing::PrintToString(CString(text)));
+    AcArray<double> expected, actual({42});
+    CDtFmt(CString(text)).GetDblArr(expected);
+    ReadNumberList(text, actual);
+    EXPECT_TRUE(actual == expected);
   }
 }
