@@ -7,3 +7,4 @@
 #include "services/DMPubFolders.h"
 #include "services/DMPubText.h"
 #include "services/DMPubTime.h"
+#include "services/SysDataLookups.h"
