@@ -6,7 +6,6 @@
 #include "Vo/AcadBase.h"
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DtFmt.h"
 #include "entities/DwgRead.h"
 #include "entities/NamedArray.h"
 #include "entities/RecordHelpers.h"
@@ -26,27 +25,13 @@ int ExchangeInSection(CXTPPropExchange* px, LPCTSTR name, Exchange&& exchange) {
   return 1;
 }
 
-// An array as one CDtFmt text. Storing writes "%f" values joined by ",".
-// Loading a present key reads the text (trimmed) and, when `accept` agrees
-// with the number of values it holds, replaces the array by them; a missing
-// key leaves the array.
-template <class Accept>
-void ExchangeArray(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& values, Accept&& accept) {
-  if (px->IsStoring()) {
-    CString text = CDtFmt(values).GetStr();
-    px->ExchangeString(key, text);
-    return;
-  }
-  if (!px->HasValue(key)) return;
-  CString text;
-  if (!px->ExchangeString(key, text)) return;
-  AcArray<double> loaded;
-  const int count = CDtFmt(text).GetDblArr(loaded);
-  if (accept(count)) values = loaded;
-}
-
-void ExchangeArray(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& values) {
-  ExchangeArray(px, key, values, [](int) { return true; });
+// The monthly values as one text (as PX_DoubleList keeps a list). Loading
+// replaces them only by a text of exactly twelve values; a missing key, or a
+// text of another number of values, leaves them.
+void ExchangeMonthly(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& values) {
+  AcArray<double> loaded = values;
+  SysEntity::PX_DoubleList(px, key, loaded);
+  if (!px->IsStoring() && loaded.length() == kMonthCount) values = loaded;
 }
 
 // An enumeration as Int16: its low 16 bits.
@@ -135,8 +120,8 @@ int CSwmmEvaporation::DoExchange(CXTPPropExchange* px) {
     SysEntity::PX_Enum(s, L"EvaporationDataSource", m_source);
     s->ExchangeDouble(L"EvaporationRate", m_rate);
     s->ExchangeString(L"EvaporationCurve", m_curve);
-    ExchangeArray(s, L"PanCoeffArr", m_panCoeffs);
-    ExchangeArray(s, L"MonthlyEvapArr", m_monthly);
+    SysEntity::PX_DoubleList(s, L"PanCoeffArr", m_panCoeffs);
+    SysEntity::PX_DoubleList(s, L"MonthlyEvapArr", m_monthly);
     VoFndBaseU::ExchangeYesNo(s, L"IsDryOnly", m_dryOnly);
     s->ExchangeString(L"RecoveryPattern", m_recoveryPattern);
   });
@@ -176,7 +161,7 @@ CSwmmWindSpeed::CSwmmWindSpeed() : m_source(SysEntity::eWindSrcMonthly) {
 int CSwmmWindSpeed::DoExchange(CXTPPropExchange* px) {
   return ExchangeInSection(px, L"WindSpeed", [this](CXTPPropExchange* s) {
     SysEntity::PX_Enum(s, L"WindSpeedDataSource", m_source);
-    ExchangeArray(s, L"MonthlyWindSpeed", m_monthly, [](int count) { return count == kMonthCount; });
+    ExchangeMonthly(s, L"MonthlyWindSpeed", m_monthly);
   });
 }
 
@@ -234,11 +219,11 @@ CSwmmAreaDeficit::CSwmmAreaDeficit()
 
 int CSwmmAreaDeficit::DoExchange(CXTPPropExchange* px) {
   return ExchangeInSection(px, L"AreaDeficit", [this](CXTPPropExchange* s) {
-    ExchangeArray(s, L"DepthRatio", m_depthRatios);
+    SysEntity::PX_DoubleList(s, L"DepthRatio", m_depthRatios);
     SysEntity::PX_Enum(s, L"ImperviousCurveType", m_imperviousType);
-    ExchangeArray(s, L"Impervious", m_impervious);
+    SysEntity::PX_DoubleList(s, L"Impervious", m_impervious);
     SysEntity::PX_Enum(s, L"PerviousCurveType", m_perviousType);
-    ExchangeArray(s, L"Pervious", m_pervious);
+    SysEntity::PX_DoubleList(s, L"Pervious", m_pervious);
   });
 }
 

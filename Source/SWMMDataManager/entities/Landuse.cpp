@@ -1,8 +1,6 @@
 // Land uses of the water-quality model and their named solutions.
 #include "entities/Landuse.h"
 
-#include <utility>
-
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
 #include "entities/RecordHelpers.h"
@@ -17,75 +15,6 @@ constexpr Adesk::UInt32 kDwgVersion100004 = 100004;  // with runoff data and LID
 constexpr Adesk::UInt32 kDwgVersion100005 = 100005;  // with control rate and runoff coefficient
 constexpr Adesk::UInt32 kDwgVersion100006 = 100006;  // with surface usages
 constexpr Adesk::UInt32 kDwgVersion100007 = 100007;  // with the LID sizing rules
-
-// Empties `to` and fills it with copies of `from`, each assigned onto a
-// record built with its defaults (so a record's own assignment rule holds).
-template <class T>
-void CopyRecords(const CArray<T>& from, CArray<T>& to) {
-  if (&from == &to) return;
-  to.RemoveAll();
-  for (const T& record : from) {
-    T copy;
-    copy = record;
-    to.Add(copy);
-  }
-}
-
-// A list section of one "Record" element per item. Storing writes the items
-// in order; loading appends, for every element, a record read from it and
-// assigned onto a default one (the list is not emptied first). A section
-// missing on load is skipped.
-template <class T>
-void ExchangeRecords(CXTPPropExchange* px, LPCTSTR key, CArray<T>& list) {
-  auto section = px->GetSection(key);
-  if (!section) return;
-  auto records = section->GetEnumerator(L"Record");
-  POSITION pos = records->GetPosition(static_cast<DWORD>(list.GetSize()));
-  if (px->IsStoring()) {
-    for (T& record : list) {
-      auto element = records->GetNext(pos);
-      if (element) record.DoExchange(element.get());
-    }
-    return;
-  }
-  while (pos) {
-    auto element = records->GetNext(pos);
-    if (!element) continue;
-    T loaded;
-    loaded.DoExchange(element.get());
-    T appended;
-    appended = loaded;
-    list.Add(appended);
-  }
-}
-
-// An Int32 count, then each record's block.
-template <class T>
-void WriteRecords(AcDbDwgFiler* filer, const CArray<T>& list) {
-  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
-  for (const T& record : list) record.DwgOutFields(filer);
-}
-
-// An Int32 count, then that many record blocks, each read in place into a
-// record built with its defaults. `list` is replaced only when every record
-// was read; otherwise it is kept and the failing status returned (a failed
-// or negative count, a bad block, or the filer running out before the count).
-template <class T>
-Acad::ErrorStatus ReadRecords(AcDbDwgFiler* filer, CArray<T>& list) {
-  Adesk::Int32 count = 0;
-  const Acad::ErrorStatus es = filer->readInt32(&count);
-  if (es != Acad::eOk) return es;
-  CArray<T> read;
-  const Acad::ErrorStatus itemsStatus = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
-    const INT_PTR i = read.Add(T());
-    const Acad::ErrorStatus itemStatus = read[i].DwgInFields(f);
-    if (itemStatus != Acad::eOk) read.RemoveAt(i);
-    return itemStatus;
-  });
-  if (itemsStatus != Acad::eOk) return itemsStatus;
-  list = std::move(read);
-  return Acad::eOk;
-}
 
 }  // namespace
 
@@ -166,11 +95,11 @@ CEDLanduse& CEDLanduse::operator=(const CEDLanduse& other) {
   SweepInterval = other.SweepInterval;
   SweepRemoval = other.SweepRemoval;
   SweepDays0 = other.SweepDays0;
-  CopyRecords(other.BuildUpFunc, BuildUpFunc);
-  CopyRecords(other.WashoffFunc, WashoffFunc);
+  BuildUpFunc = other.BuildUpFunc;
+  WashoffFunc = other.WashoffFunc;
   SCData = other.SCData;
-  CopyRecords(other.lidEditArr, lidEditArr);
-  CopyRecords(other.TraditionUnderSurfaceEditArr, TraditionUnderSurfaceEditArr);
+  lidEditArr = other.lidEditArr;
+  TraditionUnderSurfaceEditArr = other.TraditionUnderSurfaceEditArr;
   LidAutoCalcRuleData = other.LidAutoCalcRuleData;
   YearJLCtlRate = other.YearJLCtlRate;
   RunOff = other.RunOff;
@@ -180,32 +109,32 @@ CEDLanduse& CEDLanduse::operator=(const CEDLanduse& other) {
 }
 
 int CEDLanduse::GetBuildUpFunc(CArray<CEDBuildup>& out) const {
-  CopyRecords(BuildUpFunc, out);
+  out = BuildUpFunc;
   return static_cast<int>(out.GetSize());
 }
 
 int CEDLanduse::GetWashoffFunc(CArray<CEDWashoff>& out) const {
-  CopyRecords(WashoffFunc, out);
+  out = WashoffFunc;
   return static_cast<int>(out.GetSize());
 }
 
 int CEDLanduse::GetlidEditArr(CArray<CEDLidEdit>& out) const {
-  CopyRecords(lidEditArr, out);
+  out = lidEditArr;
   return static_cast<int>(out.GetSize());
 }
 
 int CEDLanduse::GetTraditionUnderSurfaceEditArr(CArray<CEDTraditionUnderlyingSurfaceEdit>& out) const {
-  CopyRecords(TraditionUnderSurfaceEditArr, out);
+  out = TraditionUnderSurfaceEditArr;
   return static_cast<int>(out.GetSize());
 }
 
 bool CEDLanduse::SetBuildUpFunc(const CArray<CEDBuildup>& list) {
-  CopyRecords(list, BuildUpFunc);
+  BuildUpFunc = list;
   return true;
 }
 
 bool CEDLanduse::SetWashoffFunc(const CArray<CEDWashoff>& list) {
-  CopyRecords(list, WashoffFunc);
+  WashoffFunc = list;
   return true;
 }
 
@@ -215,12 +144,12 @@ bool CEDLanduse::SetSCData(const CEDSubCatchData& data) {
 }
 
 bool CEDLanduse::SetlidEditArr(const CArray<CEDLidEdit>& list) {
-  CopyRecords(list, lidEditArr);
+  lidEditArr = list;
   return true;
 }
 
 void CEDLanduse::SetTraditionUnderSurfaceEditArr(const CArray<CEDTraditionUnderlyingSurfaceEdit>& list) {
-  CopyRecords(list, TraditionUnderSurfaceEditArr);
+  TraditionUnderSurfaceEditArr = list;
 }
 
 bool CEDLanduse::SetLidAutoCalcRuleData(const CEDLidAutoCalcRuleData& rules) {
@@ -245,11 +174,11 @@ int CEDLanduse::DoExchange(CXTPPropExchange* px) {
   PX_Double(px, L"LanduseSweepDays0", SweepDays0);
   PX_Double(px, L"LanduseYearJLCtlRate", YearJLCtlRate);
   PX_Double(px, L"LanduseRunOff", RunOff);
-  ExchangeRecords(px, L"BuildUpFunc", BuildUpFunc);
-  ExchangeRecords(px, L"WashoffFunc", WashoffFunc);
+  PX_Records(px, L"BuildUpFunc", BuildUpFunc);
+  PX_Records(px, L"WashoffFunc", WashoffFunc);
   PX_ChildSection(px, L"SUBCATCHDATA", [this](CXTPPropExchange* s) { SCData.DoExchange(s); });
-  ExchangeRecords(px, L"LLIDEDIT", lidEditArr);
-  ExchangeRecords(px, L"UnderSurfaceEdit", TraditionUnderSurfaceEditArr);
+  PX_Records(px, L"LLIDEDIT", lidEditArr);
+  PX_Records(px, L"UnderSurfaceEdit", TraditionUnderSurfaceEditArr);
   PX_ChildSection(px, L"LidAutoCalcRuleData", [this](CXTPPropExchange* s) { LidAutoCalcRuleData.DoExchange(s); });
   PX_ChildSection(px, L"WSDATA", [this](CXTPPropExchange* s) { WSData.DoExchange(s); });
   PX_ChildSection(px, L"JSDATA", [this](CXTPPropExchange* s) { JSData.DoExchange(s); });
@@ -260,11 +189,11 @@ Acad::ErrorStatus CEDLanduse::DwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
   if (es != Acad::eOk) return es;
   for (double v : {SweepInterval, SweepRemoval, SweepDays0, YearJLCtlRate, RunOff}) filer->writeDouble(v);
-  WriteRecords(filer, BuildUpFunc);
-  WriteRecords(filer, WashoffFunc);
+  WriteRecordBlocks(filer, BuildUpFunc);
+  WriteRecordBlocks(filer, WashoffFunc);
   SCData.DwgOutFields(filer);
-  WriteRecords(filer, lidEditArr);
-  WriteRecords(filer, TraditionUnderSurfaceEditArr);
+  WriteRecordBlocks(filer, lidEditArr);
+  WriteRecordBlocks(filer, TraditionUnderSurfaceEditArr);
   LidAutoCalcRuleData.DwgOutFields(filer);
   WSData.DwgOutFields(filer);
   JSData.DwgOutFields(filer);
@@ -309,11 +238,11 @@ Acad::ErrorStatus CEDLanduse::ReadLayout(AcDbDwgFiler* filer, const Layout& layo
     ReadValue(filer, YearJLCtlRate);
     ReadValue(filer, RunOff);
   }
-  Acad::ErrorStatus es = ReadRecords(filer, BuildUpFunc);
-  if (es == Acad::eOk) es = ReadRecords(filer, WashoffFunc);
+  Acad::ErrorStatus es = ReadRecordBlocks(filer, BuildUpFunc);
+  if (es == Acad::eOk) es = ReadRecordBlocks(filer, WashoffFunc);
   if (es == Acad::eOk && layout.runoffData) es = ReadNested(filer, SCData);
-  if (es == Acad::eOk && layout.runoffData) es = ReadRecords(filer, lidEditArr);
-  if (es == Acad::eOk && layout.surfaces) es = ReadRecords(filer, TraditionUnderSurfaceEditArr);
+  if (es == Acad::eOk && layout.runoffData) es = ReadRecordBlocks(filer, lidEditArr);
+  if (es == Acad::eOk && layout.surfaces) es = ReadRecordBlocks(filer, TraditionUnderSurfaceEditArr);
   if (es == Acad::eOk && layout.rules) es = ReadNested(filer, LidAutoCalcRuleData);
   if (es == Acad::eOk && layout.plotData) es = ReadInOrder(filer, WSData, JSData);
   if (es != Acad::eOk) return es;
@@ -367,7 +296,7 @@ int CEDLanduseSln::Merge(const CEDLanduseSln& other) {
 int CEDLanduseSln::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // always handed a section by its owner
   PX_String(px, L"SolutionName", m_Name);
-  ExchangeRecords(px, L"Records", m_arrLanduse);
+  PX_Records(px, L"Records", m_arrLanduse);
   return 1;
 }
 

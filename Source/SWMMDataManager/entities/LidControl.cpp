@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "Xtp/PropExchange.h"
 #include "entities/EntLookup.h"
@@ -21,19 +20,6 @@ constexpr Adesk::UInt32 kDwgVersion100008 = 100008;  // without removals
 // A control's storage has seepage when its rate is more than 0.001 away from 0.
 bool HasSeepage(const CEDLidControl& control) {
   return std::fabs(control.GetStorage().Gettransmissivity()) > 0.001;
-}
-
-// An Int32 count, then that many item blocks, each read into an item built
-// with its defaults. `list` is replaced only when every item was read;
-// otherwise it is kept and the failing status returned (a failed count, a
-// negative count, a bad item, or a filer that runs out before the count).
-template <class T>
-Acad::ErrorStatus ReadRecords(AcDbDwgFiler* filer, CArray<T>& list) {
-  CArray<T> read;
-  const Acad::ErrorStatus es = ReadRecordList(filer, read);
-  if (es != Acad::eOk) return es;
-  list = std::move(read);
-  return Acad::eOk;
 }
 
 // A layer's keys and doubles in stored order, exchanged; 0 for a null exchange.
@@ -250,7 +236,7 @@ Acad::ErrorStatus CEDLidControl::DwgInFieldsV100008(AcDbDwgFiler* filer) {
 Acad::ErrorStatus CEDLidControl::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
   ReadInt32As(filer, lidType);
   ReadValue(filer, RunOffCoeff);
-  const Acad::ErrorStatus es = ReadRecords(filer, PollutRemove);
+  const Acad::ErrorStatus es = ReadRecordBlocks(filer, PollutRemove);
   if (es != Acad::eOk) return es;
   return ReadLayers(filer);
 }
@@ -306,7 +292,7 @@ Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus CEDLidControlSln::DwgInFields(AcDbDwgFiler* filer) {
   ReadValue(filer, m_Name);
-  const Acad::ErrorStatus es = ReadRecords(filer, m_arrLidControl);
+  const Acad::ErrorStatus es = ReadRecordBlocks(filer, m_arrLidControl);
   if (es != Acad::eOk) return es;
   return filer->filerStatus();
 }

@@ -14,12 +14,6 @@ constexpr Adesk::UInt32 kDwgVersion100001 = 100001;  // no land use, control rat
 constexpr Adesk::UInt32 kDwgVersion100004 = 100004;  // with the land use
 constexpr Adesk::UInt32 kDwgVersion100005 = 100005;  // also with the control rates
 
-// A stored value that the reader does not keep (the drawing owns it).
-void SkipDouble(AcDbDwgFiler* filer) {
-  double ignored = 0.0;
-  ReadValue(filer, ignored);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CLandFactor
@@ -195,9 +189,9 @@ int CEDSubcatch::DoExchange(CXTPPropExchange* px) {
   PX_ChildSection(px, L"SUBCATCHDATA", [this](CXTPPropExchange* s) { SCData.DoExchange(s); });
   PX_ChildSection(px, L"PollutInitbuildup", [this](CXTPPropExchange* s) { PollutInitbuildup.DoExchange(s); });
   PX_ChildSection(px, L"GRDWAT", [this](CXTPPropExchange* s) { GrdWat.DoExchange(s); });
-  PX_RecordList(px, L"LLIDEDIT", lidEditArr);
-  PX_RecordList(px, L"LandFactor", LandFactor);
-  PX_RecordList(px, L"UnderSurfaceEdit", UnderSurfaceEditArr);
+  PX_Records(px, L"LLIDEDIT", lidEditArr);
+  PX_Records(px, L"LandFactor", LandFactor);
+  PX_Records(px, L"UnderSurfaceEdit", UnderSurfaceEditArr);
   return 1;
 }
 
@@ -212,10 +206,10 @@ Acad::ErrorStatus CEDSubcatch::DwgOutFields(AcDbDwgFiler* filer) const {
   }
   SCData.DwgOutFields(filer);
   GrdWat.DwgOutFields(filer);
-  WriteRecordList(filer, lidEditArr);
+  WriteRecordBlocks(filer, lidEditArr);
   PollutInitbuildup.DwgOutFields(filer);
-  WriteRecordList(filer, LandFactor);
-  WriteRecordList(filer, UnderSurfaceEditArr);
+  WriteRecordBlocks(filer, LandFactor);
+  WriteRecordBlocks(filer, UnderSurfaceEditArr);
   return filer->filerStatus();
 }
 
@@ -249,24 +243,23 @@ Acad::ErrorStatus CEDSubcatch::ReadFieldsAfterBase(AcDbDwgFiler* filer, const La
   if (layout.landType) ReadValue(filer, LandType);
   ReadValue(filer, gage);
   SkipString(filer);  // outNode
-  SkipDouble(filer);  // area
+  SkipDoubles(filer);  // area
   ReadValue(filer, width);
-  SkipDouble(filer);  // SubCExtInflow
-  SkipDouble(filer);  // SubCRunOffCoef
+  SkipDoubles(filer, 2);  // SubCExtInflow, SubCRunOffCoef
   if (layout.controlRates) {
     ReadValue(filer, SubCYearRunOffCtlRate);
     ReadValue(filer, SubCMaxYearRunOffCtlRate);
   }
   Acad::ErrorStatus es = ReadInOrder(filer, SCData, GrdWat);
   if (es != Acad::eOk) return es;
-  es = ReadWholeRecordList(filer, lidEditArr);
+  es = ReadRecordBlocks(filer, lidEditArr);
   if (es != Acad::eOk) return es;
   es = PollutInitbuildup.DwgInFields(filer);
   if (es != Acad::eOk) return es;
-  es = ReadWholeRecordList(filer, LandFactor);
+  es = ReadRecordBlocks(filer, LandFactor);
   if (es != Acad::eOk) return es;
   if (layout.surfaceUsages) {
-    es = ReadWholeRecordList(filer, UnderSurfaceEditArr);
+    es = ReadRecordBlocks(filer, UnderSurfaceEditArr);
     if (es != Acad::eOk) return es;
   }
   return filer->filerStatus();

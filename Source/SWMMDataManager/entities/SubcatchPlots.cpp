@@ -8,16 +8,6 @@
 
 namespace SysEntity {
 
-namespace {
-
-// A stored value that the reader does not keep (the drawing owns it).
-void SkipDouble(AcDbDwgFiler* filer) {
-  double ignored = 0.0;
-  ReadValue(filer, ignored);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- CEDWSFlowData
 
 CEDWSFlowData::CEDWSFlowData() = default;
@@ -157,24 +147,24 @@ bool CEDWSData::SetWashoffArray(const CArray<CEDWashoff>& washoffs) {
 int CEDWSData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;
   PX_ChildSection(px, L"WSVolume", [this](CXTPPropExchange* s) { WSFlowData.DoExchange(s); });
-  PX_RecordList(px, L"WSVariety", WSVarietyDataArr);
-  PX_RecordList(px, L"WashoffFunc", WashoffArr);
+  PX_Records(px, L"WSVariety", WSVarietyDataArr);
+  PX_Records(px, L"WashoffFunc", WashoffArr);
   return 1;
 }
 
 Acad::ErrorStatus CEDWSData::DwgOutFields(AcDbDwgFiler* filer) const {
   WSFlowData.DwgOutFields(filer);
-  WriteRecordList(filer, WSVarietyDataArr);
-  WriteRecordList(filer, WashoffArr);
+  WriteRecordBlocks(filer, WSVarietyDataArr);
+  WriteRecordBlocks(filer, WashoffArr);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus CEDWSData::DwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = WSFlowData.DwgInFields(filer);
   if (es != Acad::eOk) return es;
-  es = ReadWholeRecordList(filer, WSVarietyDataArr);
+  es = ReadRecordBlocks(filer, WSVarietyDataArr);
   if (es != Acad::eOk) return es;
-  es = ReadWholeRecordList(filer, WashoffArr);
+  es = ReadRecordBlocks(filer, WashoffArr);
   if (es != Acad::eOk) return es;
   return filer->filerStatus();
 }
@@ -284,8 +274,7 @@ Acad::ErrorStatus CEDSubcatchWS::DwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   ReadValue(filer, LandType);
   SkipString(filer);  // outNode
-  SkipDouble(filer);  // area
-  SkipDouble(filer);  // SubCExtInflow
+  SkipDoubles(filer, 2);  // area, SubCExtInflow
   es = WSData.DwgInFields(filer);
   if (es != Acad::eOk) return es;
   return filer->filerStatus();
@@ -345,8 +334,7 @@ Acad::ErrorStatus CEDSubcatchJS::DwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
   if (es != Acad::eOk) return es;
   ReadValue(filer, LandType);
-  SkipDouble(filer);  // area
-  SkipDouble(filer);  // second value
+  SkipDoubles(filer, 2);  // area, second value
   es = JSData.DwgInFields(filer);
   if (es != Acad::eOk) return es;
   return filer->filerStatus();

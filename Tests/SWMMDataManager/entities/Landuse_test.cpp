@@ -165,7 +165,7 @@ template <class T>
 FilerSeq ListBlock(const CArray<T>& list) {
   FilerSeq block;
   block.i32(static_cast<Adesk::Int32>(list.GetSize()));
-  for (const T& item : list) block.seq(FilerSeq(vtest::Written(item)));
+  for (const T& item : list) block.seq(rectest::BlockOf(item));
   return block;
 }
 
@@ -174,14 +174,14 @@ FilerSeq ListBlock(const CArray<T>& list) {
 FilerSeq StoredLanduse(Adesk::UInt32 version, const Layout& layout, const CEDLanduse& lu) {
   const LanduseParts p(lu);
   FilerSeq block;
-  block.u32(version).seq(FilerSeq(vtest::Written(static_cast<const CEntDataBase&>(lu))));
+  block.u32(version).seq(rectest::BlockOf(static_cast<const CEntDataBase&>(lu)));
   block.dbl(p.sweep[0]).dbl(p.sweep[1]).dbl(p.sweep[2]);
   if (layout.rates) block.dbl(p.rates[0]).dbl(p.rates[1]);
   block.seq(ListBlock(p.buildups)).seq(ListBlock(p.washoffs));
-  if (layout.runoffData) block.seq(FilerSeq(vtest::Written(p.scData))).seq(ListBlock(p.lidEdits));
+  if (layout.runoffData) block.seq(rectest::BlockOf(p.scData)).seq(ListBlock(p.lidEdits));
   if (layout.surfaces) block.seq(ListBlock(p.surfaces));
-  if (layout.rules) block.seq(FilerSeq(vtest::Written(p.rules)));
-  if (layout.plotData) block.seq(FilerSeq(vtest::Written(p.wsData))).seq(FilerSeq(vtest::Written(p.jsData)));
+  if (layout.rules) block.seq(rectest::BlockOf(p.rules));
+  if (layout.plotData) block.seq(rectest::BlockOf(p.wsData)).seq(rectest::BlockOf(p.jsData));
   return block;
 }
 

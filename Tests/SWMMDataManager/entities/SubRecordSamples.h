@@ -1,11 +1,15 @@
 // Sample sub-records for the tests of the sub-records and the nodes: every
 // value set away from its default, and the record's whole state as one text
-// (its property-exchange XML) for comparing records that have no operator==.
+// (its property-exchange XML) for comparing records that have no operator==;
+// also the small builders that the plot records' tests share.
 #pragma once
 
 #include <string>
 #include <type_traits>
 
+#include "Arx/AcArray.h"
+#include "Arx/AcGe.h"
+#include "Mfc/Array.h"
 #include "Support/FilerSeq.h"
 #include "Support/PropXml.h"
 #include "entities/Groundwater.h"
@@ -172,6 +176,28 @@ inline SysEntity::CEDSubCatchData SampleSubCatchData(double seed = 1) {
   r.SetGrnAmptinfil(SampleGrnAmpt(seed));
   r.SetCurveinfil(SampleCurveNumber(seed));
   return r;
+}
+
+// A list holding one copy of `item`.
+template <class T>
+CArray<T> One(const T& item) {
+  CArray<T> list;
+  list.Add(item);
+  return list;
+}
+
+// The values a record's DwgOutFields writes, as a block to put in a sequence.
+template <class Record>
+vtest::FilerSeq BlockOf(const Record& record) {
+  return vtest::FilerSeq(vtest::Written(record));
+}
+
+// Two boundary points of a plot.
+inline AcArray<AcGePoint3d> SampleBounds() {
+  AcArray<AcGePoint3d> points;
+  points.append(AcGePoint3d(1, 2, 0));
+  points.append(AcGePoint3d(3.5, 4, 0));
+  return points;
 }
 
 }  // namespace rectest

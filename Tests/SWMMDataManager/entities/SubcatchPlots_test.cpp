@@ -18,13 +18,6 @@ using vtest::FilerSeq;
 
 namespace {
 
-template <class T>
-CArray<T> One(const T& item) {
-  CArray<T> list;
-  list.Add(item);
-  return list;
-}
-
 CEDWSFlowData SampleFlow() {
   CEDWSFlowData f;
   f.SetUseJSPercent(1);
@@ -69,13 +62,6 @@ CEDJSData SampleJSData() {
   return d;
 }
 
-AcArray<AcGePoint3d> SampleBounds() {
-  AcArray<AcGePoint3d> points;
-  points.append(AcGePoint3d(1, 2, 0));
-  points.append(AcGePoint3d(3.5, 4, 0));
-  return points;
-}
-
 CEDSubcatchWS SampleWSPlot() {
   CEDSubcatchWS p;
   p.SetId(L"W1");
@@ -99,11 +85,6 @@ CEDSubcatchJS SampleJSPlot() {
   p.SetBounds(SampleBounds());
   p.SetJSData(SampleJSData());
   return p;
-}
-
-template <class Record>
-FilerSeq BlockOf(const Record& record) {
-  return FilerSeq(vtest::Written(record));
 }
 
 FilerSeq FlowBlock(Adesk::UInt32 version = 100010) {

@@ -41,20 +41,6 @@ CLandFactor SampleLandFactor(const wchar_t* name = L"LU1") {
   return f;
 }
 
-template <class T>
-CArray<T> One(const T& item) {
-  CArray<T> list;
-  list.Add(item);
-  return list;
-}
-
-AcArray<AcGePoint3d> SampleBounds() {
-  AcArray<AcGePoint3d> points;
-  points.append(AcGePoint3d(1, 2, 0));
-  points.append(AcGePoint3d(3.5, 4, 0));
-  return points;
-}
-
 CEDSubcatch SampleSubcatch() {
   CEDSubcatch s;
   s.SetId(L"S1");
@@ -77,11 +63,6 @@ CEDSubcatch SampleSubcatch() {
   s.SetPollutInitbuildup(Buildup(L"BOD", 1.5));
   s.SetLandFactorArr(One(SampleLandFactor()));
   return s;
-}
-
-template <class Record>
-FilerSeq BlockOf(const Record& record) {
-  return FilerSeq(vtest::Written(record));
 }
 
 FilerSeq LandFactorBlock(const CLandFactor& f, Adesk::UInt32 version = 100010) {
