@@ -1,14 +1,12 @@
 // Arbitrary bytes as a library file, read by the library-file loaders of a few kinds.
-#include <unistd.h>
-#include <fstream>
 #include "DMTemplate.h"
+#include "Support/FuzzInputFile.h"
 #include "entities/Aquifer.h"
 #include "entities/LidControl.h"
 #include "entities/TimeSeries.h"
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-  static const std::string file = "/tmp/fuzz_libfile_" + std::to_string(::getpid()) + ".xml";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
-  const CString path(file.c_str());
+  static const vtest::FuzzInputFile file("fuzz_libfile");
+  const CString path = file.Write(data, size);
   CString def;
   CArray<SysEntity::CEDAquifer> aquifers; CArray<SysEntity::CEDCtrlScheme> schemes;
   CArray<SysEntity::CEDLidControlSln> lids; CArray<SysEntity::CEDCityRainData> cities;
