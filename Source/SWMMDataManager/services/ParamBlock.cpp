@@ -2,6 +2,7 @@
 // variation coefficient, and the block readers and writers.
 #include "services/ParamBlock.h"
 
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <mutex>
@@ -71,6 +72,15 @@ CString Formatted(const wchar_t* format, double value) {
 
 CString TrimmedFormatted(const wchar_t* format, double value) {
   return VoFndBaseU::TrimNumberText(Formatted(format, value));
+}
+
+// The value truncated toward zero; a value beyond the int range saturates
+// and a NaN gives 0 (block texts can hold any number).
+int TruncatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
 }
 
 CString AreaValueText(double area) { return VoFndBaseU::TrimNumberText(Fixed(area, 6)); }
@@ -229,7 +239,7 @@ CString GsParamBlockData::GetAParamValueStr(int type, double value) {
       return Formatted(L"%.3lf", value);
     case 2: {
       CString text;
-      text.Format(L"%d", static_cast<int>(value));
+      text.Format(L"%d", TruncatedInt(value));
       return text;
     }
     default:
