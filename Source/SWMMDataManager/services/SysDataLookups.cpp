@@ -135,8 +135,10 @@ int CEDSubcatch::CheckLidCtrlOverAreaUnderSurface() {
   const double reference = area > 0.0 ? area : 10.0;
   std::vector<double> sums(static_cast<size_t>(UnderSurfaceEditArr.GetSize()), 0.0);  // LID percent per surface usage
   for (const CEDLidEdit& usage : lidEditArr) {
+    // A control that no surface type lists has the category "", which goes
+    // to a surface usage without surface name.
     CString category;
-    if (!DMPub::GetUnderSurfaceCategory(usage.GetsLidcontrl(), category)) continue;
+    DMPub::GetUnderSurfaceCategory(usage.GetsLidcontrl(), category);
     for (INT_PTR i = 0; i < UnderSurfaceEditArr.GetSize(); ++i) {
       if (UnderSurfaceEditArr[i].GetUnderSurfaceName().CompareNoCase(category) != 0) continue;
       double lidArea = 0.0;

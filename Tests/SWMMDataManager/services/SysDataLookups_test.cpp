@@ -200,8 +200,12 @@ TEST_F(LibraryLookupTest, LidOverTheShareOfItsSurface) {
       {"5000 m2 on 1 ha", plot(1.0, {Usage(L"Swale", eLidUnitArea, 1, 5000.0)}, {SurfaceUse(L"Road", 40.0)}), 1},
       {"5000 m2 on 200 ha", plot(200.0, {Usage(L"Swale", eLidUnitArea, 1, 5000.0)}, {SurfaceUse(L"Road", 4.0)}), 0},
       {"5000 m2 without area", plot(0.0, {Usage(L"Swale", eLidUnitArea, 1, 5000.0)}, {SurfaceUse(L"Road", 4.0)}), 1},
-      // A LID control of no surface, or of a surface the plot does not use, counts nowhere.
-      {"no category", plot(1.0, {Usage(L"Tank", eLidUnitPercent, 1, 90.0)}, {SurfaceUse(L"", 4.0)}), 0},
+      // A LID control of no surface has the category "": it counts on a
+      // surface usage without surface name, else nowhere, as does one of a
+      // surface the plot does not use.
+      {"no category, unnamed surface usage",
+       plot(1.0, {Usage(L"Tank", eLidUnitPercent, 1, 90.0)}, {SurfaceUse(L"Road", 95.0), SurfaceUse(L"", 4.0)}), 1},
+      {"no category", plot(1.0, {Usage(L"Tank", eLidUnitPercent, 1, 90.0)}, {SurfaceUse(L"Road", 4.0)}), 0},
       {"surface not used", plot(1.0, {Usage(L"Cell", eLidUnitPercent, 1, 90.0)}, {SurfaceUse(L"Road", 4.0)}), 0},
   };
   for (auto c : cases) {
