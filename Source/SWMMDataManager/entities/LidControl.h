@@ -33,12 +33,13 @@ enum LIDCategory : int {
   eLidCategoryStorage = 2,       // the water is stored (rain barrels and tanks)
 };
 
-// One pollutant with the percent of it that a LID control removes.
-class CPollutRemovePercent {
+// One pollutant with the percent of it that a LID control removes. Final:
+// its destructor is not virtual.
+class CPollutRemovePercent final {
  public:
   // Empty name, percent 0.
   CPollutRemovePercent() = default;
-  virtual ~CPollutRemovePercent() = default;
+  ~CPollutRemovePercent() = default;
 
   // Getters
   CString GetPollutName() const { return Name; }
@@ -73,6 +74,7 @@ class CEDLidControl : public CEntDataBase {
   // the section its owner hands it, and kept in the drawing as UInt32 100010
   // followed by its doubles in declared order; a layer block newer than
   // 100010 is refused with eInvalidDwgVersion and the layer keeps its values.
+  // Only the surface layer has a virtual destructor; the others are final.
 
   // Surface layer (section "surface").
   class CSurface {
@@ -118,10 +120,10 @@ class CEDLidControl : public CEntDataBase {
   };
 
   // Soil layer (section "soil").
-  class CSoil {
+  class CSoil final {
    public:
     CSoil() = default;
-    virtual ~CSoil() = default;
+    ~CSoil() = default;
 
     double Getthick() const { return thick; }
     double Getporosity() const { return porosity; }
@@ -169,10 +171,10 @@ class CEDLidControl : public CEntDataBase {
   };
 
   // Storage layer (section "storage").
-  class CStorage {
+  class CStorage final {
    public:
     CStorage() = default;
-    virtual ~CStorage() = default;
+    ~CStorage() = default;
 
     double Gethight() const { return hight; }
     double GetporosityRatio() const { return porosityRatio; }
@@ -208,10 +210,10 @@ class CEDLidControl : public CEntDataBase {
   };
 
   // Underdrain (section "drain").
-  class CDrain {
+  class CDrain final {
    public:
     CDrain() = default;
-    virtual ~CDrain() = default;
+    ~CDrain() = default;
 
     double GetdeWaterFac() const { return deWaterFac; }
     double GetdeWaterExp() const { return deWaterExp; }
@@ -247,10 +249,10 @@ class CEDLidControl : public CEntDataBase {
   };
 
   // Pavement layer (section "pave").
-  class CPavement {
+  class CPavement final {
    public:
     CPavement() = default;
-    virtual ~CPavement() = default;
+    ~CPavement() = default;
 
     double Getthick() const { return thick; }
     double GetporosityRatio() const { return porosityRatio; }

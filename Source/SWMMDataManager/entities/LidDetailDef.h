@@ -15,8 +15,8 @@ class CXTPPropExchange;
 
 // One structure layer of a detail, as the structure-layer library keeps it.
 // Its height belongs to the detail that uses it: the layer's own exchange and
-// drawing record leave it out.
-class CSwmmLIDStructureLayerDef {
+// drawing record leave it out. Final: its destructor is not virtual.
+class CSwmmLIDStructureLayerDef final {
  public:
   // The integer codes are the host modules'; the records only carry them.
   enum StructureLayerType : int { eStructureLayerDefault = 0 };  // kind of layer
@@ -26,7 +26,7 @@ class CSwmmLIDStructureLayerDef {
   // Empty name and description, codes 0, hatch "SOLID" in colour index 1 at
   // scale 1.0 (not drawn), tree "树1" (not drawn), height 0.
   CSwmmLIDStructureLayerDef();
-  virtual ~CSwmmLIDStructureLayerDef() = default;
+  ~CSwmmLIDStructureLayerDef() = default;
 
   // Getters
   CString GetID() const { return ID; }
@@ -95,40 +95,38 @@ class CSwmmLIDStructureLayerDef {
 // section of its own on the exchange it is handed (1; 0 for a null
 // exchange). Two differ (operator!=) when an integer differs, a double
 // differs by more than 0.001, or (the pipe) the layer names differ ignoring case.
+// Final: none has a virtual destructor.
 
 // Green roof outline (section "GreenRoofDetailParm").
-struct GreenRoofDetailParm {
+struct GreenRoofDetailParm final {
   double Width = 1000.0;
   double Slope = 0.2;
   int SustainType = 0;
 
-  virtual ~GreenRoofDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GreenRoofDetailParm& other) const;
 };
 
 // Pervious pavement outline (section "PerviousPavementDetailParam").
-struct PerviousPavementDetailParm {
+struct PerviousPavementDetailParm final {
   double Width = 1000.0;
 
-  virtual ~PerviousPavementDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PerviousPavementDetailParm& other) const;
 };
 
 // Grass swale outline (section "GrassSwaleDetailParam").
-struct GrassSwaleDetailParm {
+struct GrassSwaleDetailParm final {
   int Shape = 0;
   double Width = 1000.0;
   double Slope = 1.0;
 
-  virtual ~GrassSwaleDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GrassSwaleDetailParm& other) const;
 };
 
 // Tree pool outline (section "TreePoolDetailParam").
-struct TreePoolDetailParm {
+struct TreePoolDetailParm final {
   int Shape = 0;
   double Width = 1000.0;
   double Slope = 1.0;
@@ -137,13 +135,12 @@ struct TreePoolDetailParm {
   double KerbWidth = 150.0;
   double UpRoadHei = 100.0;
 
-  virtual ~TreePoolDetailParm() = default;
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const TreePoolDetailParm& other) const;
 };
 
 // Drain pipe (section "PipeParam").
-struct PipeParm {
+struct PipeParm final {
   int HasPipe = 1;
   double Size = 100.0;
   CString StructureLayer;  // name of the structure layer that holds the pipe
@@ -151,19 +148,19 @@ struct PipeParm {
   PipeParm() = default;
   PipeParm(const PipeParm&) = default;
   PipeParm& operator=(const PipeParm&) = default;
-  virtual ~PipeParm() = default;
+  ~PipeParm() = default;
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PipeParm& other) const;
 };
 
 // A LID detail definition: a facility's outline parameters and its layers.
-// Never kept in the drawing.
-class CSwmmLIDDetailDef {
+// Never kept in the drawing. Final: its destructor is not virtual.
+class CSwmmLIDDetailDef final {
  public:
   // Empty name, LID type 0, not a green roof, default parameters, no layers.
   CSwmmLIDDetailDef() = default;
-  virtual ~CSwmmLIDDetailDef() = default;
+  ~CSwmmLIDDetailDef() = default;
 
   // Getters
   CString GetName() const { return ID; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "Mfc/Array.h"
 #include "Support/FilerSeq.h"
@@ -116,6 +117,17 @@ CString Ids(const CArray<CEDLidControl>& list) {
   for (const auto& c : list) ids += (ids.IsEmpty() ? L"" : L",") + c.GetId();
   return ids;
 }
+
+// Virtual operations: the control and the surface layer have a virtual
+// destructor and DoExchange; the removal and the other four layers only
+// DoExchange.
+static_assert(std::has_virtual_destructor_v<CEDLidControl> &&
+              std::has_virtual_destructor_v<CEDLidControl::CSurface>);
+static_assert(std::is_polymorphic_v<CPollutRemovePercent> && !std::has_virtual_destructor_v<CPollutRemovePercent>);
+static_assert(!std::has_virtual_destructor_v<CEDLidControl::CSoil> &&
+              !std::has_virtual_destructor_v<CEDLidControl::CStorage> &&
+              !std::has_virtual_destructor_v<CEDLidControl::CDrain> &&
+              !std::has_virtual_destructor_v<CEDLidControl::CPavement>);
 
 // ---------------------------------------------------------------- defaults and types
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "Mfc/Array.h"
 #include "Support/FilerSeq.h"
@@ -57,6 +58,16 @@ CArray<CSwmmLIDStructureLayerDef> Layers(std::initializer_list<CSwmmLIDStructure
   for (const auto& item : items) list.Add(item);
   return list;
 }
+
+// The records carry one virtual operation, DoExchange, and no virtual
+// destructor (the host modules' layout of these values).
+static_assert(std::is_polymorphic_v<CSwmmLIDStructureLayerDef> &&
+              !std::has_virtual_destructor_v<CSwmmLIDStructureLayerDef>);
+static_assert(!std::has_virtual_destructor_v<CSwmmLIDDetailDef>);
+static_assert(!std::has_virtual_destructor_v<GreenRoofDetailParm> &&
+              !std::has_virtual_destructor_v<PerviousPavementDetailParm> &&
+              !std::has_virtual_destructor_v<GrassSwaleDetailParm> &&
+              !std::has_virtual_destructor_v<TreePoolDetailParm> && !std::has_virtual_destructor_v<PipeParm>);
 
 // ---------------------------------------------------------------- structure layers
 
