@@ -2,10 +2,21 @@
 // equality, and merging one array into another by record ID.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
 
 namespace SysEntity {
+
+// An ID with ASCII letters folded to lower case: two IDs fold alike exactly
+// when CString::CompareNoCase finds them equal.
+inline std::wstring FoldedId(const CString& id) {
+  std::wstring folded = id.str();
+  for (wchar_t& c : folded) c = (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+  return folded;
+}
 
 // True when both arrays hold the same number of records and the records at
 // every position are equal by the record's operator== (two empty arrays are
@@ -23,19 +34,20 @@ bool IsArrayEqual(const CArray<T, ARG>& a, const CArray<T, ARG>& b) {
 // record, in order, is assigned over the first target record of its ID,
 // which keeps its place; the source records whose ID the target lacks are
 // appended afterwards in source order (two of one absent ID are both
-// appended). Returns 1. `source` may be `target` itself.
+// appended). Returns 1. `source` may be `target` itself. Linear in the two
+// sizes (the target's IDs are indexed once).
 template <class T, class ARG>
 int MergeArrayById(const CArray<T, ARG>& source, CArray<T, ARG>& target) {
   const CArray<T, ARG> incoming(source);  // `source` may be `target`
+  // First position of each ID in the target, folded as CompareNoCase folds.
+  std::unordered_map<std::wstring, INT_PTR> firstAt;
+  firstAt.reserve(static_cast<size_t>(target.GetSize()));
+  for (INT_PTR i = 0; i < target.GetSize(); ++i) firstAt.emplace(FoldedId(target[i].GetId()), i);
   CArray<T, ARG> added;
   for (const T& record : incoming) {
-    const CString id = record.GetId();
-    INT_PTR at = -1;
-    for (INT_PTR i = 0; i < target.GetSize() && at < 0; ++i) {
-      if (target[i].GetId().CompareNoCase(id) == 0) at = i;
-    }
-    if (at >= 0) {
-      target[at] = record;
+    const auto found = firstAt.find(FoldedId(record.GetId()));
+    if (found != firstAt.end()) {
+      target[found->second] = record;
     } else {
       added.Add(record);
     }
