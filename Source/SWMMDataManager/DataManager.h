@@ -29,9 +29,31 @@ class CSysData;
 // the hosts' own tools read and change the arrays directly.
 class SWMMDM_API CDataManager {
  public:
+  // ---- Construction, reset and copy
+
   // Empty model, no library, the host's working database.
   CDataManager();
   ~CDataManager();
+
+  // ---- Per-kind arrays and the solution folder
+
+  // ---- Undo copy
+
+  // ---- Drainage branches
+
+  // ---- Queries by kind, name and drawing object
+
+  // ---- Drawing objects and records
+
+  // ---- Run options and climate in the drawing and the project file
+
+  // ---- Project file
+
+  // ---- Run results
+
+  // ---- Services of the input-file writer
+
+  // ---- Members
 
   // Model store. The network arrays hold the records by value; every record
   // names its drawing object and carries its SWMM name.
