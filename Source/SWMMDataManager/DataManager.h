@@ -41,6 +41,39 @@ class SWMMDM_API CDataManager {
 
   // ---- Drainage branches
 
+  // 0 for an index outside the branches; else `branch` becomes a copy of
+  // that branch and the result is 1.
+  int GetBranchAt(int index, CDataBranch& branch);
+  // Appends a copy; 1.
+  int AddDataBranch(CDataBranch& branch);
+  // The branch at `index` becomes a copy of `branch`; an index outside the
+  // branches changes nothing. 1 either way.
+  int SetDataBranchAt(const int& index, const CDataBranch& branch);
+  // Removes the branch at `index` when it is below the number of branches
+  // (a negative index raises the invalid-argument exception).
+  void EraseBranchAt(int index);
+  // As EraseBranchAt, first removing the branch's members and outlets as
+  // keys of the referenced-entity map.
+  void RemoveBranchAt(int index);
+  // Empties the branches; 1.
+  int ClearDataBranchArr();
+  // The index of the first branch that holds `id` (CDataBranch::IsHaveId); -1 when none.
+  int FindInBranch(const AcDbObjectId& id);
+  // Empties `branches`, then gives it the index of the first branch holding
+  // `id`; it stays empty when no branch holds it.
+  void DistributeBranchStatistics(const AcDbObjectId& id, AcArray<int>& branches);
+  // Appends each of `nodes` to the branch's outlets when it is an outfall
+  // node, else to its members; then appends every id of `members` to its
+  // members. 1.
+  int MakeOneBaranch(CDataBranch& branch, const AcDbObjectIdArray& members, const AcDbObjectIdArray& nodes);
+  // Merges the branches at indices[1..] into the one at indices[0], from the
+  // last position to the second, then removes the merged ones. Fewer than
+  // two indices change nothing. Every index is checked first: one outside
+  // the branches raises the invalid-argument exception with nothing changed.
+  // A repeated index is merged once and the target is never removed; the
+  // indices name positions before any removal, in whatever order they come.
+  void CombineBranchs(const AcArray<int>& indices);
+
   // ---- Queries by kind, name and drawing object
 
   // ---- Drawing objects and records
