@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "BranchTesting.h"
 #include "DataBranch.h"
 #include "DataManager.h"
 #include "Mfc/Exceptions.h"
@@ -14,28 +15,7 @@
 
 namespace {
 
-using Ids = std::vector<AcDbObjectId>;
-
-Ids ToIds(const AcDbObjectIdArray& ids) { return Ids(ids.begin(), ids.end()); }
-
-AcDbObjectIdArray ToArray(const Ids& ids) {
-  AcDbObjectIdArray out;
-  for (const AcDbObjectId& id : ids) out.append(id);
-  return out;
-}
-
-CSubwatershed Entry(AcDbObjectId block, AcDbObjectId outlet, AcDbObjectId drainTo = AcDbObjectId(),
-                    AcDbObjectId refLine = AcDbObjectId(), AcDbObjectId fifth = AcDbObjectId()) {
-  CSubwatershed e;
-  e.m_idOutlet = outlet;
-  e.m_idDrainTo = drainTo;
-  e.m_idSubcatch = block;
-  e.m_idRefLine = refLine;
-  e.m_idFifth = fifth;
-  return e;
-}
-
-void AddEntry(CDataBranch& br, CSubwatershed e) { br.m_arrSubwatersheds.Add(e); }
+using namespace branchtest;
 
 // An id of a database that no longer exists: not null, but not valid.
 AcDbObjectId StaleId() {
