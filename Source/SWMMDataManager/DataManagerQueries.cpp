@@ -112,8 +112,10 @@ int FindInFamily(const CDataManager& dm, const Family& family, ZelTypeDef& kind,
 constexpr ZelTypeDef kNodeFamily[] = {eNode, eOutfall, eStorage, eDivider};
 constexpr ZelTypeDef kLinkFamily[] = {eLink, ePump, eOrifice, eWeir, eTOutlet};
 
-// Appends what belongs to one object (see GetRefEnts).
-void AppendRefEnts(const CDataManager& dm, ZelTypeDef kind, const AcDbObjectId& id, const FirstEntries& entries,
+// Appends what belongs to one object (see GetRefEnts); `firstEntry(block)`
+// gives the block's first branch entry or null.
+template <class FirstEntry>
+void AppendRefEnts(const CDataManager& dm, ZelTypeDef kind, const AcDbObjectId& id, const FirstEntry& firstEntry,
                    AcDbObjectIdArray& out) {
   if (kind == eStorage) {
     const auto base = dm.m_mapStoRefToBase.find(id);
@@ -121,9 +123,9 @@ void AppendRefEnts(const CDataManager& dm, ZelTypeDef kind, const AcDbObjectId& 
     return;
   }
   if (kind == eSubcatch) {
-    const auto entry = entries.find(id);
-    if (entry == entries.end()) return;
-    for (const AcDbObjectId& member : {entry->second->m_idRefLine, entry->second->m_idFifth}) {
+    const CSubwatershed* entry = firstEntry(id);
+    if (!entry) return;
+    for (const AcDbObjectId& member : {entry->m_idRefLine, entry->m_idFifth}) {
       if (!member.isNull()) out.append(member);
     }
     return;
@@ -305,16 +307,21 @@ int CDataManager::ClearMapRefEnts() {
 
 int CDataManager::GetRefEnts(ZelTypeDef kind, AcDbObjectId id, AcDbObjectIdArray& out) {
   out.removeAll();
-  const FirstEntries entries = kind == eSubcatch ? IndexFirstEntries(m_arrDataBranch) : FirstEntries();
-  AppendRefEnts(*this, kind, id, entries, out);
+  const auto firstEntry = [&](const AcDbObjectId& block) { return FindFirstEntry(m_arrDataBranch, block); };
+  AppendRefEnts(*this, kind, id, firstEntry, out);
   return out.isEmpty() ? 0 : 1;
 }
 
 int CDataManager::GetRefEnts(ZelTypeDef kind, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out) {
   const AcDbObjectIdArray asked(ids);  // `ids` may be `out`
   out.removeAll();
+  // Indexed once for the whole list.
   const FirstEntries entries = kind == eSubcatch ? IndexFirstEntries(m_arrDataBranch) : FirstEntries();
-  for (const AcDbObjectId& id : asked) AppendRefEnts(*this, kind, id, entries, out);
+  const auto firstEntry = [&](const AcDbObjectId& block) -> const CSubwatershed* {
+    const auto found = entries.find(block);
+    return found == entries.end() ? nullptr : found->second;
+  };
+  for (const AcDbObjectId& id : asked) AppendRefEnts(*this, kind, id, firstEntry, out);
   return out.isEmpty() ? 0 : 1;
 }
 
