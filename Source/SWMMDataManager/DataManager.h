@@ -16,6 +16,7 @@
 #include "SWMMExport.h"
 #include "Vo/PipeObjects.h"
 #include "entities/Climate.h"
+#include "entities/CtrlScheme.h"
 #include "entities/Gage.h"
 #include "entities/Link.h"
 #include "entities/Node.h"
@@ -41,7 +42,144 @@ class SWMMDM_API CDataManager {
 
   // ---- Drainage branches
 
+  // 0 for an index outside the branches; else `branch` becomes a copy of
+  // that branch and the result is 1.
+  int GetBranchAt(int index, CDataBranch& branch);
+  // Appends a copy; 1.
+  int AddDataBranch(CDataBranch& branch);
+  // The branch at `index` becomes a copy of `branch`; an index outside the
+  // branches changes nothing. 1 either way.
+  int SetDataBranchAt(const int& index, const CDataBranch& branch);
+  // Removes the branch at `index` when it is below the number of branches
+  // (a negative index raises the invalid-argument exception).
+  void EraseBranchAt(int index);
+  // As EraseBranchAt, first removing the branch's members and outlets as
+  // keys of the referenced-entity map.
+  void RemoveBranchAt(int index);
+  // Empties the branches; 1.
+  int ClearDataBranchArr();
+  // The index of the first branch that holds `id` (CDataBranch::IsHaveId); -1 when none.
+  int FindInBranch(const AcDbObjectId& id);
+  // Empties `branches`, then gives it the index of the first branch holding
+  // `id`; it stays empty when no branch holds it.
+  void DistributeBranchStatistics(const AcDbObjectId& id, AcArray<int>& branches);
+  // Appends each of `nodes` to the branch's outlets when it is an outfall
+  // node, else to its members; then appends every id of `members` to its
+  // members. 1.
+  int MakeOneBaranch(CDataBranch& branch, const AcDbObjectIdArray& members, const AcDbObjectIdArray& nodes);
+  // Merges the branches at indices[1..] into the one at indices[0], from the
+  // last position to the second, then removes the merged ones. Fewer than
+  // two indices change nothing. Every index is checked first: one outside
+  // the branches raises the invalid-argument exception with nothing changed.
+  // A repeated index is merged once and the target is never removed; the
+  // indices name positions before any removal, in whatever order they come.
+  void CombineBranchs(const AcArray<int>& indices);
+
   // ---- Queries by kind, name and drawing object
+
+  // Listing. Empties both outputs, then lists the names and object ids of the
+  // kind's items in array order: with `nBranch` negative every item, with an
+  // index of a branch only the items that branch holds, with any larger
+  // index none. Storage units that refer to another storage are never
+  // listed. Library kinds (5, 11, 15 to 39) list the library's names, with
+  // one null id each and no branch filter; nothing without a library.
+  // Returns the number of names.
+  int GetTypeEnts(SysEntity::ZelTypeDef kind, CStringArray& names, AcDbObjectIdArray& ids, int nBranch = -1) const;
+  int GetTypeEnts(SysEntity::ZelTypeDef kind, CStringArray& names, int nBranch = -1) const;
+  // The index (in the unfiltered list) of the first item of the kind named
+  // `name` ignoring case, and its object id; -1 and a null id when none.
+  int GetTypeEnt(SysEntity::ZelTypeDef kind, const CString& name, AcDbObjectId& id) const;
+
+  // Nodes (junctions, outfalls, storage units, dividers, searched in that
+  // order) by name ignoring case or by object id: the index within the array
+  // that holds it, with its id or name and kind. Not found: -1, a null id or
+  // empty name, and kind -1.
+  int FindNodeGroupEnt(CString name, AcDbObjectId& id, SysEntity::ZelTypeDef& kind) const;
+  int FindNodeGroupEnt(CString name, AcDbObjectId& id) const;
+  int FindNodeGroupEnt(AcDbObjectId id, CString& name, SysEntity::ZelTypeDef& kind) const;
+  int FindNodeGroupEnt(AcDbObjectId id, CString& name) const;
+  // The same for links (conduits, pumps, orifices, weirs, outlets).
+  int FindPipeGroupEnt(CString name, AcDbObjectId& id, SysEntity::ZelTypeDef& kind) const;
+  int FindPipeGroupEnt(CString name, AcDbObjectId& id) const;
+  int FindPipeGroupEnt(AcDbObjectId id, CString& name, SysEntity::ZelTypeDef& kind) const;
+  int FindPipeGroupEnt(AcDbObjectId id, CString& name) const;
+
+  // Names. 1 when `name` (trailing white space cut, as it would be stored)
+  // may be given to an item of the kind: no item of the kind's name space at
+  // a position other than `nSelf` bears it ignoring case (-1 checks a new
+  // name). Rainfall series (32) and direct-inflow series (35) share one name
+  // space, listed 32 first; `nSelf` counts positions in that joint list.
+  int CheckIsValidName(SysEntity::ZelTypeDef kind, CString name, int nSelf) const;
+  // Renames the first item of the kind named `oldName` ignoring case (through
+  // its SetId) after checking `newName` against the others (the item may
+  // change the letter case of its own name). 0 without a library or when the
+  // name is taken; else 1, also when no item bears the old name or the kind
+  // keeps no renamable items (5, 11, 13, 14, 16 to 19, 36). Nothing that
+  // refers to the old name changes.
+  int ChangeEntName(SysEntity::ZelTypeDef kind, CString oldName, CString newName);
+
+  // Defaults.
+  CString GetDefaultGage();
+  // Trailing white space is cut; 1 and the gage's own spelling stored when a
+  // rain gage bears the name ignoring case; else 0 with the default unchanged.
+  int SetDefaultGage(CString name);
+  CString GetDefaultCtrlName() const;
+  // Stores the name as given, without a test (null: the empty name).
+  void SetDefaultCtrl(const wchar_t* name);
+  // The library's control scheme named like the default ignoring case (first
+  // in library order); null when the name is empty, without a library or
+  // when none matches. The pointer is valid until the library's control
+  // schemes change (a reload, setCtrlStrArr, an undo restore): do not keep it.
+  SysEntity::CEDCtrlScheme* GetDefaultCtrl() const;
+  // The library's control schemes become copies of `arr`; 0 without a library, else 1.
+  int setCtrlStrArr(const CArray<SysEntity::CEDCtrlScheme>& arr);
+
+  // Shown objects.
+  int SetShowEnts(const AcDbObjectIdArray& ids);  // copy; 1
+  int GetShowEnts(AcDbObjectIdArray& out);        // copy out; its length
+  void AddShowEnts(const AcDbObjectIdArray& ids);  // appended, duplicates kept
+  int ClearArrShowEnts();                          // 1
+  // Rain-gage objects: a copy of `ids`; the rain gages are emptied. The length of `ids`.
+  int setGageEnts(const AcDbObjectIdArray& ids);
+
+  // Referenced objects. Inserts the pair unless `id` is a key already; 1.
+  int InsertMapRefEnt(const AcDbObjectId& id, const AcDbObjectIdArray& ids);
+  int ClearMapRefEnts();  // 1
+  // Empties `out`, then gives it what belongs to the object: a referencing
+  // storage (kind 2) its base storage; a subcatchment block (kind 12) the
+  // reference line and the fifth member of its first branch entry, when not
+  // null; any other kind its array in the referenced-entity map. 1 when
+  // `out` is not empty, else 0. The array form appends the results of each id.
+  int GetRefEnts(SysEntity::ZelTypeDef kind, AcDbObjectId id, AcDbObjectIdArray& out);
+  int GetRefEnts(SysEntity::ZelTypeDef kind, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out);
+
+  // Direct links. The map becomes a copy of `map`; 1.
+  int SetDirectLinkEnts(const CMap<CString, LPCWSTR, CString, LPCWSTR>& map);
+  // The partner of a node: the value of `name` as a key (exact); else, unless
+  // `bExactOnly`, the first pair whose key (partner: its value) or value
+  // (partner: its key) equals the name ignoring case. 1 when found, else 0
+  // with `partner` unchanged.
+  int GetConnectNodeName(CString name, CString& partner, int bExactOnly);
+
+  // Pipe flow directions. A copy of `map`; 1.
+  int SetMapPipeDirect(const std::map<AcDbObjectId, Pipe::FlowDirection>& map);
+  // 1 when the id is stored with a direction other than along the drawn one; else 0.
+  int IsLinkReversed(AcDbObjectId& id);
+
+  // Storage references. Rebuilt from base storages to their referencing
+  // storages (key order, then array order); a referencing storage listed
+  // under two bases keeps the first. 1.
+  int setMapStoRef(std::map<AcDbObjectId, AcDbObjectIdArray>& map);
+  // `out` becomes a copy of the referencing-to-base map; returns 0.
+  int getMapStorageRefToBase(std::map<AcDbObjectId, AcDbObjectId>& out);
+  // `out` becomes the referencing storages in key order; its length.
+  int GetRefStoIdArr(AcDbObjectIdArray& out);
+
+  // The outlet (CSubwatershed::GetOutlet) or the drain-to node
+  // (CSubwatershed::GetDrainTo) of the subcatchment's first branch entry;
+  // null when no entry holds it. 1 when the result is a valid id.
+  int GetSubCatchConnectNode(AcDbObjectId subcatch, AcDbObjectId& node);
+  int GetSubCatchDrainTo(AcDbObjectId subcatch, AcDbObjectId& node);
 
   // ---- Drawing objects and records
 

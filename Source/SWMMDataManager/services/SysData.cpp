@@ -100,30 +100,7 @@ CSysData* CSysData::GetInstance(int bInit) {
 
 int CSysData::GetTypeEnts(ZelTypeDef kind, CStringArray& names) {
   names.RemoveAll();
-  switch (kind) {
-    case ePollut: AppendIds(m_arrPollut, names); break;
-    case eAquifer: AppendIds(m_arrAquifer, names); break;
-    case ePattern: AppendIds(m_arrPattern, names); break;
-    case eUnitHyd: AppendIds(m_arrUnitHyd, names); break;
-    case eTranSecttion: AppendIds(m_arrTransSection, names); break;
-    case eLidControl: AppendIds(m_arrLidControl, names); break;
-    case eCurveCtrl: AppendIds(m_arrCurveCtrl, names); break;
-    case eCurveDistri: AppendIds(m_arrCurveDistri, names); break;
-    case eCurvePump: AppendIds(m_arrCurvePump, names); break;
-    case eCurveProperty: AppendIds(m_arrCurveProperty, names); break;
-    case eCurveShape: AppendIds(m_arrCurveShape, names); break;
-    case eCurveStore: AppendIds(m_arrCurveStore, names); break;
-    case eCurveTide: AppendIds(m_arrCurveTide, names); break;
-    case eTimeSeries: AppendIds(m_arrTimeSeries, names); break;
-    case eCtrlStr: AppendIds(m_arrCtrlScheme, names); break;
-    case eLandUse: AppendIds(m_arrLanduse, names); break;
-    case eTSFlowGross: AppendIds(m_arrTSFlowGross, names); break;
-    case eUnderSurface: AppendIds(m_arrUnderSurface, names); break;
-    case eTSTemperature: AppendIds(m_arrTSTemperature, names); break;
-    case eTSEvaporation: AppendIds(m_arrTSEvaporation, names); break;
-    case eRecoveryPattern: AppendIds(m_arrRecoveryPattern, names); break;
-    default: break;
-  }
+  VisitLibraryArray(*this, kind, [&](const auto& items) { AppendIds(items, names); });
   return static_cast<int>(names.GetSize());
 }
 

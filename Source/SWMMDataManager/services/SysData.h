@@ -190,3 +190,35 @@ class CSysData {
 
   bool m_bBackedUp = false;  // whether BackupSysData has run
 };
+
+// Calls visit(array) with the library's array of `kind` (15 and 20 to 39; the
+// working arrays for 24, 32 and 34) and returns true; false, without a call,
+// for every other kind. `Library` is CSysData or const CSysData.
+template <class Library, class Visit>
+bool VisitLibraryArray(Library& lib, SysEntity::ZelTypeDef kind, Visit&& visit) {
+  using namespace SysEntity;
+  switch (kind) {
+    case ePollut: visit(lib.m_arrPollut); return true;
+    case eAquifer: visit(lib.m_arrAquifer); return true;
+    case ePattern: visit(lib.m_arrPattern); return true;
+    case eUnitHyd: visit(lib.m_arrUnitHyd); return true;
+    case eTranSecttion: visit(lib.m_arrTransSection); return true;
+    case eLidControl: visit(lib.m_arrLidControl); return true;
+    case eCurveCtrl: visit(lib.m_arrCurveCtrl); return true;
+    case eCurveDistri: visit(lib.m_arrCurveDistri); return true;
+    case eCurvePump: visit(lib.m_arrCurvePump); return true;
+    case eCurveProperty: visit(lib.m_arrCurveProperty); return true;
+    case eCurveShape: visit(lib.m_arrCurveShape); return true;
+    case eCurveStore: visit(lib.m_arrCurveStore); return true;
+    case eCurveTide: visit(lib.m_arrCurveTide); return true;
+    case eTimeSeries: visit(lib.m_arrTimeSeries); return true;
+    case eCtrlStr: visit(lib.m_arrCtrlScheme); return true;
+    case eLandUse: visit(lib.m_arrLanduse); return true;
+    case eTSFlowGross: visit(lib.m_arrTSFlowGross); return true;
+    case eUnderSurface: visit(lib.m_arrUnderSurface); return true;
+    case eTSTemperature: visit(lib.m_arrTSTemperature); return true;
+    case eTSEvaporation: visit(lib.m_arrTSEvaporation); return true;
+    case eRecoveryPattern: visit(lib.m_arrRecoveryPattern); return true;
+    default: return false;
+  }
+}

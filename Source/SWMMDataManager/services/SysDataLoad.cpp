@@ -87,27 +87,16 @@ CSWMMDefValueXRecordReadWriter ProjectDefaults() {
 }
 
 // Calls visit(array) with the library array of a plain-section kind: true;
-// false for the kinds kept otherwise (24, 32, 33, 34) or without file.
+// false for the kinds kept otherwise (22, 24, 32, 33, 34) or without file.
 template <class Visit>
 bool VisitPlainArray(CSysData& lib, ZelTypeDef kind, Visit&& visit) {
   switch (kind) {
-    case ePollut: visit(lib.m_arrPollut); return true;
-    case eAquifer: visit(lib.m_arrAquifer); return true;
-    case ePattern: visit(lib.m_arrPattern); return true;
-    case eTranSecttion: visit(lib.m_arrTransSection); return true;
-    case eCurveCtrl: visit(lib.m_arrCurveCtrl); return true;
-    case eCurveDistri: visit(lib.m_arrCurveDistri); return true;
-    case eCurvePump: visit(lib.m_arrCurvePump); return true;
-    case eCurveProperty: visit(lib.m_arrCurveProperty); return true;
-    case eCurveShape: visit(lib.m_arrCurveShape); return true;
-    case eCurveStore: visit(lib.m_arrCurveStore); return true;
-    case eCurveTide: visit(lib.m_arrCurveTide); return true;
-    case eTSFlowGross: visit(lib.m_arrTSFlowGross); return true;
-    case eUnderSurface: visit(lib.m_arrUnderSurface); return true;
-    case eTSTemperature: visit(lib.m_arrTSTemperature); return true;
-    case eTSEvaporation: visit(lib.m_arrTSEvaporation); return true;
-    case eRecoveryPattern: visit(lib.m_arrRecoveryPattern); return true;
-    default: return false;
+    case eUnitHyd:
+    case eLidControl:
+    case eTimeSeries:
+    case eCtrlStr:
+    case eLandUse: return false;
+    default: return VisitLibraryArray(lib, kind, visit);
   }
 }
 
