@@ -51,16 +51,16 @@ class SWMMDM_API CDataManager {
   // nothing.
   CDataManager& operator=(const CDataManager& other);
 
-  // Reloads the process-wide library and attaches it, and clears a pending
-  // undo copy. With `bReload` the last solution of the project's settings is
+  // Reloads the process-wide library and attaches it; a pending undo copy is
+  // no longer pending (RecoverDataManager then restores nothing). With `bReload` the last solution of the project's settings is
   // moved into the project data folder (its last folder name under
   // DMPub::GetSWMMProjPath), becomes the solution folder and its project file
-  // is opened; an empty name, ".", ".." or a name holding "\", "/" or ":"
-  // changes nothing. Then, when the drawing's project defaults name a city,
+  // is opened; an empty name, ".", ".." or a name holding "\", "/" or ":",
+  // and a missing project data folder, change nothing. Then, when the drawing's project defaults name a city,
   // the library's working land uses, LID controls and rainfall series follow
   // each named solution that the library holds (an empty or unknown name
   // leaves its working array as it is; an unknown one is logged). The model
-  // itself is left as it is.
+  // changes only through the project file opened.
   void ResetDataManager(int bReload);
   // Empties parts of the model: with `bMaps` the branches and the id lists
   // and maps; always the default rain gage name; with `bEnts` the thirteen
