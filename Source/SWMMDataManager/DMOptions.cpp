@@ -1,9 +1,12 @@
 // The SWMM run options of one drawing.
 #include "DMOptions.h"
 
-#include "services/DMPubFolders.h"
+#include "Vo/FndBase.h"
 #include "Win/Clock.h"
+#include "Win/Numbers.h"
 #include "entities/DwgRead.h"
+#include "services/CivilTime.h"
+#include "services/DMPubFolders.h"
 
 namespace {
 
@@ -14,6 +17,32 @@ CString TodayText() {
   CString text;
   text.Format(L"%d/%d/%d", now.wMonth, now.wDay, now.wYear);
   return text;
+}
+
+// The simulation clock starts on 1 January 1980 when the dates are left out.
+constexpr int kTimeOnlyYear = 1980;
+
+// Splits `text` at `separator` into three integers; false unless it gives
+// exactly three parts.
+bool ReadThree(const CString& text, const wchar_t* separator, int values[3]) {
+  CStringArray parts;
+  if (VoFndBaseU::SplitText(text, separator, parts) != 3) return false;
+  for (int i = 0; i < 3; ++i) values[i] = _wtoi(parts[i]);
+  return true;
+}
+
+int InRangeOr(int value, int low, int high, int fallback) { return value >= low && value <= high ? value : fallback; }
+
+// The instant of a "M/D/Y" date (empty: 1 January 1980) and a "H:M:S" time, in
+// seconds on the civil calendar; false when a text does not split in three.
+bool ReadInstant(const CString& date, const CString& time, std::int64_t& seconds) {
+  int ymd[3] = {1, 1, kTimeOnlyYear};  // month, day, year
+  if (!date.IsEmpty() && !ReadThree(date, L"/", ymd)) return false;
+  int hms[3];
+  if (!ReadThree(time, L":", hms)) return false;
+  seconds = CivilTime::Seconds(ymd[2], InRangeOr(ymd[0], 1, 12, 1), InRangeOr(ymd[1], 1, 31, 1),
+                               InRangeOr(hms[0], 0, 23, 0), InRangeOr(hms[1], 0, 59, 0), InRangeOr(hms[2], 0, 59, 0));
+  return true;
 }
 
 }  // namespace
@@ -123,6 +152,18 @@ CDMOptions& CDMOptions::operator=(const CDMOptions& other) {
   DefaultCtrlSchemeName = scheme;
   DefaultCtrlSchemeNameBak = schemeBak;
   return *this;
+}
+
+LONGLONG CDMOptions::GetAnalogOverTime() const {
+  // Without both dates only the clock times count.
+  const bool withDates = !StartDate.IsEmpty() && !EndDate.IsEmpty();
+  std::int64_t start = 0;
+  if (!ReadInstant(withDates ? StartDate : CString(), StartTime, start)) return 0;
+  VoFndBaseU::Trace(L"\n计算开始时间：if   %s", CivilTime::Format(start) + L" ");
+  std::int64_t end = 0;
+  if (!ReadInstant(withDates ? EndDate : CString(), EndTime, end)) return 0;
+  VoFndBaseU::Trace(L"VOLL::计算结束时间：if  %s", CivilTime::Format(end) + L" ");
+  return end - start;
 }
 
 Acad::ErrorStatus CDMOptions::DwgOutFields(AcDbDwgFiler* filer) const {

@@ -6,9 +6,10 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "Win/WinTypes.h"
 
-class CDMOptions {
+class SWMMDM_API CDMOptions {
  public:
   // Values carry no names of their own; a plain int in every format.
   enum FloodLidMode : int {};
@@ -30,6 +31,16 @@ class CDMOptions {
 
   void SetFloodLidMode(FloodLidMode mode) { FCLidMode = mode; }
   FloodLidMode GetFloodLidMode() const { return FCLidMode; }
+
+  // The simulated duration in seconds, from StartDate/StartTime to
+  // EndDate/EndTime (negative when the end lies before the start), counted on
+  // the civil calendar without a time zone. Dates are "M/D/Y", times
+  // "H:M:S"; a month outside 1 to 12 or a day outside 1 to 31 counts as 1, an
+  // hour outside 0 to 23 or a minute or second outside 0 to 59 as 0, and a
+  // day past the month's end rolls over. When either date is empty only the
+  // times count (both on 1 January 1980). 0 when a text in use does not split
+  // into three parts. Traces the start and the end instant.
+  LONGLONG GetAnalogOverTime() const;
 
   // Persistence
   // UInt32 100010, then the fields in declaration order (ints and switches as

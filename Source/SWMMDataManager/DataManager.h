@@ -34,11 +34,127 @@ class SWMMDM_API CDataManager {
 
   // Empty model, no library, the host's working database.
   CDataManager();
+  // Attaches the process-wide library, after preparing and loading its files
+  // when `bInitSysData` is non-zero. With `bLoadLastSolution` the last
+  // solution folder of the project's settings (Param\DefSolution.ini,
+  // [Solution] LastWorkSoluDir) becomes the solution folder when it is an
+  // existing folder inside the current project folder, and its project file
+  // is opened; any other text leaves the folder "\" and opens nothing.
+  CDataManager(int bLoadLastSolution, int bInitSysData);
+  // A copy holds the whole model, the database pointer included.
+  CDataManager(const CDataManager& other) = default;
+  // Neither the library nor the database is released.
   ~CDataManager();
+  // Copies the whole model (every array, undo twin, list and map, the initial
+  // flows, options, climate, folder, description, library pointer and both
+  // flags); the options keep the target's default names (CDMOptions's
+  // assignment) and the target keeps its database. Self-assignment changes
+  // nothing.
+  CDataManager& operator=(const CDataManager& other);
+
+  // Reloads the process-wide library and attaches it; a pending undo copy is
+  // no longer pending (RecoverDataManager then restores nothing). With `bReload` the last solution of the project's settings is
+  // moved into the project data folder (its last folder name under
+  // DMPub::GetSWMMProjPath), becomes the solution folder and its project file
+  // is opened; an empty name, ".", ".." or a name holding "\", "/" or ":",
+  // and a missing project data folder, change nothing. Then, when the drawing's project defaults name a city,
+  // the library's working land uses, LID controls and rainfall series follow
+  // each named solution that the library holds (an empty or unknown name
+  // leaves its working array as it is; an unknown one is logged). The model
+  // changes only through the project file opened.
+  void ResetDataManager(int bReload);
+  // Empties parts of the model: with `bMaps` the branches and the id lists
+  // and maps; always the default rain gage name; with `bEnts` the thirteen
+  // network arrays; with `bSysData` the attached library's arrays (nothing
+  // without a library). Undo twins, initial flows, the other options, the
+  // climate, description, folder and flags stay.
+  void CleanData(int bEnts, int bSysData, int bMaps);
+
+  // Simple accessors
+  int GetDataVersion() const { return m_nDataVersion; }
+  // Every stored version is read: always 1.
+  int CheckIsTheCorrectVersion(int nVersion) const;
+  // The library; null until attached.
+  CSysData* GetSysData() const { return m_pSysData; }
+  // Attaches a library: 1; a null one is refused (0, the current one stays).
+  int SetSysData(CSysData* pSysData);
+  AcDbDatabase* GetWorkDb() const { return m_pWorkDb; }
+  // Null sets back the host's working database. Returns 1.
+  int SetWorkDb(AcDbDatabase* pDb);
+  CString GetProjDesc() const { return m_sProjDesc; }
+  void SetProjDesc(CString sDesc) { m_sProjDesc = sDesc; }
+  int IsShowProgressBar() const { return m_bShowProgressBar; }
+  void SetProgressBar(int bShow) { m_bShowProgressBar = bShow; }
+  // The number of drainage branches.
+  int GetBranchCount() const;
+  // The conduits' initial flows become the pairs of `map`. Returns 1.
+  int SetPipeNameToInitFlow(std::map<CString, double> map);
+  // Reading an input file is not provided: 0, nothing changes.
+  int LoadFromInpFile(CString sPath);
 
   // ---- Per-kind arrays and the solution folder
 
+  // Nine kinds have a triple: the getter appends copies of the model's
+  // records to `arr` after what it holds, the setter replaces the model's
+  // records by copies of `arr`, the size query counts them. Passing the
+  // model's own array raises CInvalidArgException before anything changes.
+  void GetEDSubcatchYS(CArray<SysEntity::CEDSubcatch, SysEntity::CEDSubcatch&>& arr) const;
+  void SetEDSubcatchYS(const CArray<SysEntity::CEDSubcatch, SysEntity::CEDSubcatch&>& arr);
+  INT_PTR GetEDSubcatchYSSize() const;
+  void GetEDSubcatchWS(CArray<SysEntity::CEDSubcatchWS, SysEntity::CEDSubcatchWS&>& arr) const;
+  void SetEDSubcatchWS(const CArray<SysEntity::CEDSubcatchWS, SysEntity::CEDSubcatchWS&>& arr);
+  INT_PTR GetEDSubcatchWSSize() const;
+  void GetEDSubcatchJS(CArray<SysEntity::CEDSubcatchJS, SysEntity::CEDSubcatchJS&>& arr) const;
+  void SetEDSubcatchJS(const CArray<SysEntity::CEDSubcatchJS, SysEntity::CEDSubcatchJS&>& arr);
+  INT_PTR GetEDSubcatchJSSize() const;
+  void GetEDLink(CArray<SysEntity::CEDLink, SysEntity::CEDLink&>& arr) const;
+  void SetEDLink(const CArray<SysEntity::CEDLink, SysEntity::CEDLink&>& arr);
+  INT_PTR GetEDLinkSize() const;
+  void GetEDNode(CArray<SysEntity::CEDNode, SysEntity::CEDNode&>& arr) const;
+  void SetEDNode(const CArray<SysEntity::CEDNode, SysEntity::CEDNode&>& arr);
+  INT_PTR GetEDNodeSize() const;
+  void GetEDOutfall(CArray<SysEntity::CEDOutfall, SysEntity::CEDOutfall&>& arr) const;
+  void SetEDOutfall(const CArray<SysEntity::CEDOutfall, SysEntity::CEDOutfall&>& arr);
+  INT_PTR GetEDOutfallSize() const;
+  void GetEDStorage(CArray<SysEntity::CEDStorage, SysEntity::CEDStorage&>& arr) const;
+  void SetEDStorage(const CArray<SysEntity::CEDStorage, SysEntity::CEDStorage&>& arr);
+  INT_PTR GetEDStorageSize() const;
+  void GetEDDivider(CArray<SysEntity::CEDDivider, SysEntity::CEDDivider&>& arr) const;
+  void SetEDDivider(const CArray<SysEntity::CEDDivider, SysEntity::CEDDivider&>& arr);
+  INT_PTR GetEDDividerSize() const;
+  void GetEDOutlet(CArray<SysEntity::CEDOutlet, SysEntity::CEDOutlet&>& arr) const;
+  void SetEDOutlet(const CArray<SysEntity::CEDOutlet, SysEntity::CEDOutlet&>& arr);
+  INT_PTR GetEDOutletSize() const;
+
+  // The solution folder: `sPath` trimmed at both ends, without its trailing
+  // separators, plus one "\" (an empty text gives "\"). Returns 1.
+  int SetCurWorkSoluPath(CString sPath);
+  CString GetCurWorkSoluPath() const { return m_sCurWorkSoluPath; }
+  // The model's files in the solution folder, named after its last folder
+  // name N: N.swdt (project file), N.inp (input file), N.out (engine
+  // results), N.rpt (report) and N.fld (flood file). Before a folder is set
+  // each is the bare extension.
+  CString GetProjFilePath() const;
+  CString GetInputFilePath() const;
+  CString GetOutputFilePath() const;
+  CString GetReportFilePath() const;
+  CString GetFloodFilePath() const;
+
   // ---- Undo copy
+
+  // Takes the one undo copy (a second overwrites the first): the conduits,
+  // junctions, sewage plots, subcatchments, rain gages, storage units and
+  // pumps go to their twins, the default control-scheme name to its copy,
+  // and the attached library backs up its control schemes, pump, storage
+  // and tidal curves and rainfall series. Returns 1.
+  int BackUpDataManager();
+  // Puts a pending undo copy back once (the twins keep their copies): 1. With
+  // nothing pending the command line shows "DataManager恢复多次!" and the
+  // result is 0; nothing changes.
+  int RecoverDataManager();
+  // Puts the last undo copy back even when it was already restored: 1. When
+  // no copy was ever taken: 0, nothing changes.
+  int ForceRecoverDataManager();
 
   // ---- Drainage branches
 
@@ -233,4 +349,13 @@ class SWMMDM_API CDataManager {
   CArray<SysEntity::CEDPump, SysEntity::CEDPump&> m_arrPumpBak;        // undo twin
   CArray<SysEntity::CEDStorage, SysEntity::CEDStorage&> m_arrStorage;  // storage units
   CArray<SysEntity::CEDStorage, SysEntity::CEDStorage&> m_arrStorageBak;  // undo twin
+
+ private:
+  // Where the construction and the reset open the solution's project file:
+  // the model is to be cleared and read from it when the file exists, with
+  // the loading message when `bPrintMessage` is non-zero; the result is not
+  // used. Reading project files is not there yet, so nothing is opened.
+  void OpenSolutionProjectFile(const CString& sPath, int bPrintMessage);
+
+  bool m_bUndoCopyTaken = false;       // the twins hold a copy (BackUpDataManager ran once)
 };
