@@ -213,9 +213,15 @@ Acad::ErrorStatus CEDLidControl::DwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) {
+Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) { return ReadBlock(filer, false); }
+
+Acad::ErrorStatus CEDLidControl::DwgInFieldsWithId(AcDbDwgFiler* filer) { return ReadBlock(filer, true); }
+
+Acad::ErrorStatus CEDLidControl::ReadBlock(AcDbDwgFiler* filer, bool takeStoredId) {
   Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
+  Acad::ErrorStatus es = ReadVersionWord(filer, version);
+  if (es != Acad::eOk) return es;
+  es = takeStoredId ? DwgInFieldsWithStoredId(filer) : CEntDataBase::DwgInFields(filer);
   if (es != Acad::eOk) return es;
   if (version <= kDwgVersion100005) return DwgInFieldsV100005(filer);
   if (version <= kDwgVersion100008) return DwgInFieldsV100008(filer);
@@ -292,8 +298,11 @@ Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus CEDLidControlSln::DwgInFields(AcDbDwgFiler* filer) {
   ReadValue(filer, m_Name);
-  const Acad::ErrorStatus es = ReadRecordBlocks(filer, m_arrLidControl);
+  CArray<CEDLidControl> read;
+  const Acad::ErrorStatus es =
+      ReadList(filer, read, [](AcDbDwgFiler* f, CEDLidControl& control) { return control.DwgInFieldsWithId(f); });
   if (es != Acad::eOk) return es;
+  m_arrLidControl = std::move(read);
   return filer->filerStatus();
 }
 

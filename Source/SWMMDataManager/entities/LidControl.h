@@ -365,6 +365,12 @@ class CEDLidControl : public CEntDataBase {
   bool operator!=(const CEDLidControl& other) const { return !(*this == other); }
 
  private:
+  friend class CEDLidControlSln;
+  // As DwgInFields, with the stored ID taken too (controls kept in a
+  // solution's block).
+  Acad::ErrorStatus DwgInFieldsWithId(AcDbDwgFiler* filer);
+  // The reader behind both forms.
+  Acad::ErrorStatus ReadBlock(AcDbDwgFiler* filer, bool takeStoredId);
   // The full layout after the base block.
   Acad::ErrorStatus DwgInFieldsCurrent(AcDbDwgFiler* filer);
   Acad::ErrorStatus ReadLayers(AcDbDwgFiler* filer);
@@ -414,10 +420,11 @@ class CEDLidControlSln {
   virtual int DoExchange(CXTPPropExchange* px);
   // String name, Int32 count, each control's block.
   Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
-  // Reads that form: the name only from a read that succeeded; the controls
-  // are replaced only when every stored control was read (a negative count,
-  // a control that fails or a filer that runs out ends the reading with its
-  // status and keeps the old controls).
+  // Reads that form: the name only from a read that succeeded; each control
+  // with its stored ID (the controls have no drawing objects of their own);
+  // the controls are replaced only when every stored control was read (a
+  // negative count, a control that fails or a filer that runs out ends the
+  // reading with its status and keeps the old controls).
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
   // Names equal ignoring case, lists of one length, and every control of
