@@ -358,9 +358,9 @@ class CEDLidControl : public CEntDataBase {
   Acad::ErrorStatus DwgInFieldsV100008(AcDbDwgFiler* filer);
 
   // Equal bases, types and (exactly) coefficients; removal lists of one
-  // length where every removal of this control has an equal one somewhere in
-  // the other's (not paired: order and repetitions do not count, and the test
-  // is not symmetric); every layer exactly equal.
+  // length where every removal of either control has an equal one somewhere
+  // in the other's (not paired: order and repetitions do not count; the test
+  // is symmetric); every layer exactly equal.
   bool operator==(const CEDLidControl& other) const;
   bool operator!=(const CEDLidControl& other) const { return !(*this == other); }
 
@@ -428,7 +428,7 @@ class CEDLidControlSln {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
   // Names equal ignoring case, lists of one length, and every control of
-  // this solution equal to some control of the other (not paired).
+  // either solution equal to some control of the other (not paired; symmetric).
   bool operator==(const CEDLidControlSln& other) const;
   bool operator!=(const CEDLidControlSln& other) const { return !(*this == other); }
 

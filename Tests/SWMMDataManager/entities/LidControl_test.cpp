@@ -277,8 +277,12 @@ TEST(LidControl, Comparison) {
   };
   const CEDLidControl twiceTss = withRemovals({Removal(L"TSS", 50), Removal(L"TSS", 50)});
   const CEDLidControl tssTn = withRemovals({Removal(L"tss", 50), Removal(L"TN", 20)});
-  EXPECT_TRUE(twiceTss == tssTn);   // every item finds a match: not paired
-  EXPECT_FALSE(tssTn == twiceTss);  // TN finds none
+  // Each of twiceTss finds a match in tssTn, but TN finds none the other way:
+  // unequal, whichever side asks.
+  EXPECT_FALSE(twiceTss == tssTn);
+  EXPECT_FALSE(tssTn == twiceTss);
+  EXPECT_TRUE(twiceTss != tssTn);
+  EXPECT_TRUE(withRemovals({Removal(L"TSS", 50), Removal(L"tss", 50)}) == twiceTss);  // not paired
   EXPECT_FALSE(withRemovals({Removal(L"TSS", 50)}) == withRemovals({Removal(L"TSS", 50.0001)}));
   EXPECT_FALSE(withRemovals({Removal(L"TSS", 50)}) == twiceTss);  // lengths differ
   EXPECT_TRUE(withRemovals({Removal(L"TN", 1), Removal(L"TSS", 2)}) ==
@@ -568,7 +572,12 @@ TEST(LidControlSln, Comparison) {
   EXPECT_FALSE(a == Solution(L"Other", {Control(L"P"), Control(L"Q")}));
   EXPECT_FALSE(a == Solution(L"Sln", {Control(L"P")}));
   EXPECT_FALSE(a == Solution(L"Sln", {Control(L"P"), Control(L"Q", eLidVegSwale)}));
-  EXPECT_TRUE(Solution(L"S", {Control(L"P"), Control(L"P")}) == Solution(L"S", {Control(L"P"), Control(L"Q")}));
+  // Both ways: Q of the second solution has no match in the first.
+  const CEDLidControlSln twiceP = Solution(L"S", {Control(L"P"), Control(L"P")});
+  const CEDLidControlSln pq = Solution(L"S", {Control(L"P"), Control(L"Q")});
+  EXPECT_FALSE(twiceP == pq);
+  EXPECT_FALSE(pq == twiceP);
+  EXPECT_TRUE(twiceP == Solution(L"s", {Control(L"p"), Control(L"P")}));  // not paired
 }
 
 TEST(LidControlSln, ExchangeRoundTripAndAppend) {
