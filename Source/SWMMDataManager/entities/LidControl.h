@@ -396,6 +396,8 @@ class CEDLidControlSln {
 
   // Getters
   CString GetName() const { return m_Name; }
+  // The name where it is kept, for lookups that compare many names.
+  const CString& NameRef() const { return m_Name; }
   // Replaces the content of `arr` by copies of the controls.
   void GetLidControlArray(CArray<CEDLidControl>& arr) const { arr = m_arrLidControl; }
   // Appends the ID of every control, in order, to `names` (not emptied first).
