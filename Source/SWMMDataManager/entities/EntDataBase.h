@@ -23,6 +23,8 @@ class CEntDataBase {
   // Getters
   AcDbObjectId GetObjectId() const { return objectId; }
   CString GetId() const { return ID; }
+  // The ID where it is kept, for lookups that compare many IDs.
+  const CString& IdRef() const { return ID; }
   CString GetDesc() const { return sDesc; }
   CString GetTag() const { return sTag; }
   ZelTypeDef GetType() const { return eType; }

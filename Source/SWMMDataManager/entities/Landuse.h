@@ -200,6 +200,8 @@ class CEDLanduseSln final {
 
   // Getters
   CString GetName() const { return m_Name; }
+  // The name where it is kept, for lookups that compare many names.
+  const CString& NameRef() const { return m_Name; }
   // Appends copies of the solution's land uses to `out` (not emptied first).
   void GetLanduseArr(CArray<CEDLanduse>& out) const;
   // Appends the ID of every land use, in order, to `names` (not emptied first).

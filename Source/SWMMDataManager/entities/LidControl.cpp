@@ -48,6 +48,24 @@ Acad::ErrorStatus ReadLayer(AcDbDwgFiler* filer, Layer& layer) {
   return filer->filerStatus();
 }
 
+// True when every item of `a` has an equal one somewhere in `b`.
+template <class T>
+bool EachFoundIn(const CArray<T>& a, const CArray<T>& b) {
+  for (const T& mine : a) {
+    bool found = false;
+    for (const T& theirs : b) found = found || mine == theirs;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Lists of one length where every item of each has an equal one in the
+// other: order and repetitions do not count, and the test is symmetric.
+template <class T>
+bool SameItemsInAnyOrder(const CArray<T>& a, const CArray<T>& b) {
+  return a.GetSize() == b.GetSize() && EachFoundIn(a, b) && EachFoundIn(b, a);
+}
+
 // Every field exactly equal.
 template <class Layer>
 bool LayerEqual(const Layer& a, const Layer& b) {
@@ -213,9 +231,15 @@ Acad::ErrorStatus CEDLidControl::DwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) {
+Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) { return ReadBlock(filer, false); }
+
+Acad::ErrorStatus CEDLidControl::DwgInFieldsWithId(AcDbDwgFiler* filer) { return ReadBlock(filer, true); }
+
+Acad::ErrorStatus CEDLidControl::ReadBlock(AcDbDwgFiler* filer, bool takeStoredId) {
   Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
+  Acad::ErrorStatus es = ReadVersionWord(filer, version);
+  if (es != Acad::eOk) return es;
+  es = takeStoredId ? DwgInFieldsWithStoredId(filer) : CEntDataBase::DwgInFields(filer);
   if (es != Acad::eOk) return es;
   if (version <= kDwgVersion100005) return DwgInFieldsV100005(filer);
   if (version <= kDwgVersion100008) return DwgInFieldsV100008(filer);
@@ -250,12 +274,7 @@ Acad::ErrorStatus CEDLidControl::ReadLayers(AcDbDwgFiler* filer) {
 bool CEDLidControl::operator==(const CEDLidControl& other) const {
   if (!CEntDataBase::operator==(other)) return false;
   if (lidType != other.lidType || RunOffCoeff != other.RunOffCoeff) return false;
-  if (PollutRemove.GetSize() != other.PollutRemove.GetSize()) return false;
-  for (const CPollutRemovePercent& mine : PollutRemove) {
-    bool found = false;
-    for (const CPollutRemovePercent& theirs : other.PollutRemove) found = found || mine == theirs;
-    if (!found) return false;
-  }
+  if (!SameItemsInAnyOrder(PollutRemove, other.PollutRemove)) return false;
   return surface == other.surface && soil == other.soil && storage == other.storage && drain == other.drain &&
          pave == other.pave;
 }
@@ -292,20 +311,16 @@ Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus CEDLidControlSln::DwgInFields(AcDbDwgFiler* filer) {
   ReadValue(filer, m_Name);
-  const Acad::ErrorStatus es = ReadRecordBlocks(filer, m_arrLidControl);
+  CArray<CEDLidControl> read;
+  const Acad::ErrorStatus es =
+      ReadList(filer, read, [](AcDbDwgFiler* f, CEDLidControl& control) { return control.DwgInFieldsWithId(f); });
   if (es != Acad::eOk) return es;
+  m_arrLidControl = std::move(read);
   return filer->filerStatus();
 }
 
 bool CEDLidControlSln::operator==(const CEDLidControlSln& other) const {
-  if (m_Name.CompareNoCase(other.m_Name) != 0) return false;
-  if (m_arrLidControl.GetSize() != other.m_arrLidControl.GetSize()) return false;
-  for (const CEDLidControl& mine : m_arrLidControl) {
-    bool found = false;
-    for (const CEDLidControl& theirs : other.m_arrLidControl) found = found || mine == theirs;
-    if (!found) return false;
-  }
-  return true;
+  return m_Name.CompareNoCase(other.m_Name) == 0 && SameItemsInAnyOrder(m_arrLidControl, other.m_arrLidControl);
 }
 
 // ---------------------------------------------------------------- free functions

@@ -358,13 +358,19 @@ class CEDLidControl : public CEntDataBase {
   Acad::ErrorStatus DwgInFieldsV100008(AcDbDwgFiler* filer);
 
   // Equal bases, types and (exactly) coefficients; removal lists of one
-  // length where every removal of this control has an equal one somewhere in
-  // the other's (not paired: order and repetitions do not count, and the test
-  // is not symmetric); every layer exactly equal.
+  // length where every removal of either control has an equal one somewhere
+  // in the other's (not paired: order and repetitions do not count; the test
+  // is symmetric); every layer exactly equal.
   bool operator==(const CEDLidControl& other) const;
   bool operator!=(const CEDLidControl& other) const { return !(*this == other); }
 
  private:
+  friend class CEDLidControlSln;
+  // As DwgInFields, with the stored ID taken too (controls kept in a
+  // solution's block).
+  Acad::ErrorStatus DwgInFieldsWithId(AcDbDwgFiler* filer);
+  // The reader behind both forms.
+  Acad::ErrorStatus ReadBlock(AcDbDwgFiler* filer, bool takeStoredId);
   // The full layout after the base block.
   Acad::ErrorStatus DwgInFieldsCurrent(AcDbDwgFiler* filer);
   Acad::ErrorStatus ReadLayers(AcDbDwgFiler* filer);
@@ -390,6 +396,8 @@ class CEDLidControlSln {
 
   // Getters
   CString GetName() const { return m_Name; }
+  // The name where it is kept, for lookups that compare many names.
+  const CString& NameRef() const { return m_Name; }
   // Replaces the content of `arr` by copies of the controls.
   void GetLidControlArray(CArray<CEDLidControl>& arr) const { arr = m_arrLidControl; }
   // Appends the ID of every control, in order, to `names` (not emptied first).
@@ -414,14 +422,15 @@ class CEDLidControlSln {
   virtual int DoExchange(CXTPPropExchange* px);
   // String name, Int32 count, each control's block.
   Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
-  // Reads that form: the name only from a read that succeeded; the controls
-  // are replaced only when every stored control was read (a negative count,
-  // a control that fails or a filer that runs out ends the reading with its
-  // status and keeps the old controls).
+  // Reads that form: the name only from a read that succeeded; each control
+  // with its stored ID (the controls have no drawing objects of their own);
+  // the controls are replaced only when every stored control was read (a
+  // negative count, a control that fails or a filer that runs out ends the
+  // reading with its status and keeps the old controls).
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
   // Names equal ignoring case, lists of one length, and every control of
-  // this solution equal to some control of the other (not paired).
+  // either solution equal to some control of the other (not paired; symmetric).
   bool operator==(const CEDLidControlSln& other) const;
   bool operator!=(const CEDLidControlSln& other) const { return !(*this == other); }
 

@@ -29,7 +29,11 @@ int ExchangeInSection(CXTPPropExchange* px, LPCTSTR key, Exchange&& exchange) {
 
 // ---------------------------------------------------------------- CSwmmLIDStructureLayerDef
 
-CSwmmLIDStructureLayerDef::CSwmmLIDStructureLayerDef() : HatchName(L"SOLID"), TreeName(L"树1") {}
+CSwmmLIDStructureLayerDef::CSwmmLIDStructureLayerDef() : HatchName(L"SOLID"), TreeName(L"树1") {
+  // A new layer is hatched in colour index 1, whatever a new colour of the
+  // host defaults to (by layer, for one).
+  Color.setColorIndex(1);
+}
 
 int CSwmmLIDStructureLayerDef::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;

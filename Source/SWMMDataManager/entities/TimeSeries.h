@@ -126,6 +126,8 @@ class CEDCityRainData {
 
   // Getters
   CString GetName() const { return CityName; }
+  // The name where it is kept, for lookups that compare many names.
+  const CString& NameRef() const { return CityName; }
   // Replaces `series` by copies of the series; 1.
   int GetTimeSeriesArray(CArray<CEDTimeSeries>& series) const;
   // Appends the ID of every series, in order, to `names` (not emptied

@@ -25,6 +25,14 @@ int DigitCount(int number) {
   return digits;
 }
 
+// True when the text needs no line end added to be a whole file: it is
+// empty or already ends its last line (as every text read from a file does).
+bool EndsItsLastLine(const CString& text) {
+  if (text.IsEmpty()) return true;
+  const wchar_t last = text.GetAt(text.GetLength() - 1);
+  return last == L'\n' || last == L'\r';
+}
+
 }  // namespace
 
 CString GetPathDirName(const CString& path) {
@@ -76,7 +84,11 @@ int UpDateDataOnFile(const CString& path, CString& text, int bWrite) {
   CStringArray entries;
   if (bWrite) {
     entries.Add(text);
-    return VoFndBaseU::WriteTextFile(path, entries, VoFndBaseU::kWriteReplace | VoFndBaseU::kWriteLineEnds) ? 1 : 0;
+    // A text read here ends in CR LF already: adding another would grow the
+    // file by an empty line on every read-then-write.
+    const unsigned mode =
+        VoFndBaseU::kWriteReplace | (EndsItsLastLine(text) ? 0u : static_cast<unsigned>(VoFndBaseU::kWriteLineEnds));
+    return VoFndBaseU::WriteTextFile(path, entries, mode) ? 1 : 0;
   }
   text.Empty();
   entries.Add(CString());

@@ -24,9 +24,11 @@ CString ConcUnitsTypeToString(int units);
 // The scale of the plan measure: always 1000.0.
 double GetPMScale();
 
-// With `bWrite`, writes `text` as the whole content of the file at `path`;
-// without, replaces `text` by the file's lines, each followed by "\r\n".
-// 1 on success, 0 on failure (a missing file when reading).
+// With `bWrite`, writes `text` as the whole content of the file at `path`,
+// followed by "\r\n" unless it is empty or already ends in a line end (so a
+// text read here writes the file back byte for byte); without, replaces
+// `text` by the file's lines, each followed by "\r\n". 1 on success, 0 on
+// failure (a missing file when reading).
 int UpDateDataOnFile(const CString& path, CString& text, int bWrite);
 
 // The "ProductVersion" of a library file (an XML document with the root

@@ -49,7 +49,9 @@ int LoadLIDStructureLayerData(CString path, StructureLayerArray& layers) {
 
 int SaveLIDStructureLayerData(CString path, StructureLayerArray& layers) {
   CXTPPropExchangeXMLNode root(FALSE, nullptr, kRootName);
-  if (VoFndBaseU::IsFileExist(path)) root.LoadFromFile(path);  // what else the file holds is kept
+  // What else the file holds is kept; a file that does not load (damaged,
+  // another root) is left alone rather than replaced.
+  if (VoFndBaseU::IsFileExist(path) && !root.LoadFromFile(path)) return 0;
   if (!root.OnBeforeExchange()) return 0;
   ExchangeVersion(root);
   auto section = root.GetSection(kLayersSection);

@@ -17,8 +17,8 @@ using StructureLayerArray = CArray<CSwmmLIDStructureLayerDef, CSwmmLIDStructureL
 // root, or a "ProductVersion" other than "3.0" (ignoring case).
 int LoadLIDStructureLayerData(CString path, StructureLayerArray& layers);
 // Writes the layers into the file, keeping whatever else an existing file
-// holds (a file that does not load is started afresh): 1, or 0 when the
-// file cannot be written.
+// holds: 1, or 0 when the file cannot be written or an existing file does
+// not load (damaged, empty, another root), which is then left untouched.
 int SaveLIDStructureLayerData(CString path, StructureLayerArray& layers);
 // Loads (`bLoad` non-zero) or saves; always 1, whatever the load or save
 // gave (callers that need the outcome call them directly).

@@ -39,8 +39,10 @@ constexpr const wchar_t* kRainDataFile = L"Data\\Calculation\\雨量数据.scsi"
 constexpr const wchar_t* kSeedFolder = L"UserDataCache\\SWMMUser\\";
 
 // The seed files of the user configuration folder, in the order they are
-// tested. SurfaceManager_Def.XML is seeded too: the default surface data of
-// new plots is taken from the user configuration folder's copy.
+// tested. SurfaceManager_Def.XML is seeded too, on purpose: every project
+// copies the default surface data of its new plots from the user
+// configuration folder, and nothing else ever puts the file there, so without
+// it here new plots would start without their default surface data.
 constexpr const wchar_t* kSeedFiles[] = {
     L"下垫面类型.usc",   L"LID控制.lctr",     L"污染物.plut",
     L"SurfaceManager.XML", L"SurfaceManager_Def.XML", L"时间模式.scpt",

@@ -101,11 +101,11 @@ FilerSeq SampleLayerBlocks(Adesk::UInt32 surfaceVersion = kVersion, Adesk::UInt3
       .u32(kVersion).dbl(100).dbl(0.15).dbl(0.05).dbl(500).dbl(100);
 }
 
-// The full block of SampleControl.
-FilerSeq SampleControlBlock(Adesk::UInt32 version = kVersion) {
+// The full block of SampleControl (named `id`).
+FilerSeq SampleControlBlock(Adesk::UInt32 version = kVersion, const wchar_t* id = L"BC1") {
   return FilerSeq()
       .u32(version)
-      .seq(EntBaseBlock(L"BC1", L"描述", L"tag", 24))
+      .seq(EntBaseBlock(id, L"描述", L"tag", 24))
       .i32(2)
       .dbl(0.35)
       .i32(2).str(L"TSS").dbl(60).str(L"TN").dbl(25.5)
@@ -277,8 +277,12 @@ TEST(LidControl, Comparison) {
   };
   const CEDLidControl twiceTss = withRemovals({Removal(L"TSS", 50), Removal(L"TSS", 50)});
   const CEDLidControl tssTn = withRemovals({Removal(L"tss", 50), Removal(L"TN", 20)});
-  EXPECT_TRUE(twiceTss == tssTn);   // every item finds a match: not paired
-  EXPECT_FALSE(tssTn == twiceTss);  // TN finds none
+  // Each of twiceTss finds a match in tssTn, but TN finds none the other way:
+  // unequal, whichever side asks.
+  EXPECT_FALSE(twiceTss == tssTn);
+  EXPECT_FALSE(tssTn == twiceTss);
+  EXPECT_TRUE(twiceTss != tssTn);
+  EXPECT_TRUE(withRemovals({Removal(L"TSS", 50), Removal(L"tss", 50)}) == twiceTss);  // not paired
   EXPECT_FALSE(withRemovals({Removal(L"TSS", 50)}) == withRemovals({Removal(L"TSS", 50.0001)}));
   EXPECT_FALSE(withRemovals({Removal(L"TSS", 50)}) == twiceTss);  // lengths differ
   EXPECT_TRUE(withRemovals({Removal(L"TN", 1), Removal(L"TSS", 2)}) ==
@@ -568,7 +572,12 @@ TEST(LidControlSln, Comparison) {
   EXPECT_FALSE(a == Solution(L"Other", {Control(L"P"), Control(L"Q")}));
   EXPECT_FALSE(a == Solution(L"Sln", {Control(L"P")}));
   EXPECT_FALSE(a == Solution(L"Sln", {Control(L"P"), Control(L"Q", eLidVegSwale)}));
-  EXPECT_TRUE(Solution(L"S", {Control(L"P"), Control(L"P")}) == Solution(L"S", {Control(L"P"), Control(L"Q")}));
+  // Both ways: Q of the second solution has no match in the first.
+  const CEDLidControlSln twiceP = Solution(L"S", {Control(L"P"), Control(L"P")});
+  const CEDLidControlSln pq = Solution(L"S", {Control(L"P"), Control(L"Q")});
+  EXPECT_FALSE(twiceP == pq);
+  EXPECT_FALSE(pq == twiceP);
+  EXPECT_TRUE(twiceP == Solution(L"s", {Control(L"p"), Control(L"P")}));  // not paired
 }
 
 TEST(LidControlSln, ExchangeRoundTripAndAppend) {
@@ -588,9 +597,12 @@ TEST(LidControlSln, ExchangeRoundTripAndAppend) {
 }
 
 TEST(LidControlSln, DrawingPair) {
-  const CEDLidControlSln sln = Solution(L"S1", {SampleControl(), SampleControl()});
+  CEDLidControl garden = SampleControl();
+  garden.SetId(L"雨水花园");
+  const CEDLidControlSln sln = Solution(L"S1", {SampleControl(), garden});
   const AcDbFilerValueList written = vtest::Written(sln);
-  EXPECT_TRUE(vtest::SameValues(written, FilerSeq().str(L"S1").i32(2).seq(SampleControlBlock()).seq(SampleControlBlock())));
+  EXPECT_TRUE(vtest::SameValues(
+      written, FilerSeq().str(L"S1").i32(2).seq(SampleControlBlock()).seq(SampleControlBlock(kVersion, L"雨水花园"))));
   CEDLidControlSln back;
   AcDbMemFiler filer(written);
   EXPECT_EQ(back.DwgInFields(&filer), Acad::eOk);
@@ -598,7 +610,19 @@ TEST(LidControlSln, DrawingPair) {
   back.GetLidControlArray(list);
   ASSERT_EQ(list.GetSize(), 2);
   EXPECT_EQ(back.GetName(), L"S1");
+  // The controls live in the solution's block, not on drawing objects of
+  // their own: their stored IDs are their names.
+  EXPECT_EQ(Ids(list), L"BC1,雨水花园");
   EXPECT_EQ(list[1].GetRunOffCoefficient(), 0.35);
+  EXPECT_TRUE(back == sln);
+
+  // A control of an older layout keeps its name as well.
+  AcDbMemFiler older =
+      FilerSeq().str(L"S0").i32(1).u32(100008).seq(EntBaseBlock(L"旧", L"", L"", 24)).i32(2).dbl(0.35)
+          .seq(SampleLayerBlocks()).Filer();
+  EXPECT_EQ(back.DwgInFields(&older), Acad::eOk);
+  back.GetLidControlArray(list);
+  EXPECT_EQ(Ids(list), L"旧");
 
   // A damaged count: refused, the old controls kept.
   CEDLidControlSln kept = Solution(L"K", {Control(L"Old")});

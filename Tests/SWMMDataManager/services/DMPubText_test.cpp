@@ -112,6 +112,28 @@ TEST(UpDateDataOnFile, WritesAndReadsTheWholeText) {
   EXPECT_FALSE(folder.Exists(L"no"));
 }
 
+// A text read from a file writes the file back unchanged, cycle after cycle.
+TEST(UpDateDataOnFile, ReadThenWriteGivesTheSameBytes) {
+  vtest::TempFolder folder;
+  const CString path = folder.Win(L"note.txt");
+  const std::string files[] = {
+      "a\r\nb\r\n",
+      "x=1\r\n;kept\r\n\r\n\xD6\xD0\r\n",  // an empty line and a comment inside
+      "\r\n",                                // one empty line
+      "",                                    // nothing at all
+  };
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    vtest::WriteBytes(folder.Native(L"note.txt"), bytes);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+      CString text;
+      ASSERT_EQ(DMPub::UpDateDataOnFile(path, text, 0), 1);
+      ASSERT_EQ(DMPub::UpDateDataOnFile(path, text, 1), 1);
+      EXPECT_EQ(vtest::ReadBytes(folder.Native(L"note.txt")), bytes);
+    }
+  }
+}
+
 TEST(GetEntDataFileVersion, ReadsTheRootVersionAndLogsIt) {
   vtest::TempFolder folder;
   vtest::FixedClock clock(2024, 3, 5, 14, 3, 7);

@@ -81,6 +81,24 @@ TEST_F(LayerFileTest, SavingKeepsTheRestOfTheFileAndReplacesTheLayers) {
   EXPECT_NE(xml.find("ProductVersion=\"3.0\""), std::string::npos) << xml;
 }
 
+// A file that is there but does not load is never written over.
+TEST_F(LayerFileTest, SaveRefusesAFileThatDoesNotLoad) {
+  const char* const files[] = {
+      "<LIDDetailData ProductVersion=\"3.0\"><StructureLayerDef><Rec",  // damaged
+      "<?xml version=\"1.0\"?><ZelData ProductVersion=\"3.0\"><eLidControl/></ZelData>",  // another root
+      "",  // empty
+  };
+  for (const char* bytes : files) {
+    SCOPED_TRACE(bytes);
+    ASSERT_TRUE(vtest::WriteFileBytes(Path(), bytes));
+    StructureLayerArray layers = Layers();
+    EXPECT_EQ(DMPub::SaveLIDStructureLayerData(Path(), layers), 0);
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_EQ(DMPub::DoExchangeLIDStructureLayerData(Path(), layers, 0), 1);
+    EXPECT_EQ(Bytes(), bytes);
+  }
+}
+
 TEST_F(LayerFileTest, LoadRefusals) {
   StructureLayerArray layers = Layers();
   const auto loadKeeps = [&](const char* what) {

@@ -1,0 +1,65 @@
+// Name lookups over record arrays: finding a record by name and merging a
+// named solution into a list scan the whole array when the name is last or
+// absent. The "per_record" counter is the time per scanned record; it shows
+// whether the scan copies each record's name (an allocation per record) or
+// compares it where it is stored.
+#include <benchmark/benchmark.h>
+
+#include "Mfc/Array.h"
+#include "entities/EntLookup.h"
+#include "entities/Node.h"
+#include "entities/TimeSeries.h"
+
+namespace {
+
+// Names of a realistic length (longer than any short-text buffer).
+CString NameOf(const wchar_t* prefix, int i) {
+  CString name;
+  name.Format(L"%s-%06d", prefix, i);
+  return name;
+}
+
+void PerRecord(benchmark::State& state, int count) {
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["per_record"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FindEntByName(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  CArray<SysEntity::CEDNode, SysEntity::CEDNode&> nodes;
+  for (int i = 0; i < count; ++i) {
+    SysEntity::CEDNode node;
+    node.SetId(NameOf(L"Junction", i));
+    nodes.Add(node);
+  }
+  const CString last = NameOf(L"JUNCTION", count - 1);  // found last, case folded
+  for (auto _ : state) {
+    AcDbObjectId id;
+    benchmark::DoNotOptimize(SysEntity::FindEntByName(nodes, last, id));
+  }
+  PerRecord(state, count);
+}
+BENCHMARK(BM_FindEntByName)->Arg(1000)->Arg(100000);
+
+void BM_MergeOrAddEnt(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  CArray<SysEntity::CEDCityRainData, SysEntity::CEDCityRainData&> cities;
+  for (int i = 0; i < count; ++i) {
+    SysEntity::CEDCityRainData city;
+    city.SetName(NameOf(L"City", i));
+    cities.Add(city);
+  }
+  SysEntity::CEDCityRainData last;
+  last.SetName(NameOf(L"CITY", count - 1));  // merged into the last city
+  for (auto _ : state) {
+    SysEntity::MergeOrAddEnt(last, cities);
+  }
+  benchmark::DoNotOptimize(cities.GetSize());
+  PerRecord(state, count);
+}
+BENCHMARK(BM_MergeOrAddEnt)->Arg(1000)->Arg(100000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
