@@ -6,9 +6,10 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "Win/WinTypes.h"
 
-class CDMOptions {
+class SWMMDM_API CDMOptions {
  public:
   // Values carry no names of their own; a plain int in every format.
   enum FloodLidMode : int {};
