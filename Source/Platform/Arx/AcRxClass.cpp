@@ -2,6 +2,8 @@
 #include "Arx/AcRxClass.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -34,6 +36,16 @@ const AcRxClass* acrxFindClass(const ACHAR* name) {
   if (!name) return nullptr;
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;
+}
+
+const AcRxClass* acrxDerivedClass(const ACHAR* name, const AcRxClass* parent) {
+  Registry();  // made first, so that it outlives the descriptors below
+  static std::mutex mutex;
+  static std::map<std::wstring, std::unique_ptr<const AcRxClass>> descriptors;
+  const std::lock_guard<std::mutex> lock(mutex);
+  std::unique_ptr<const AcRxClass>& slot = descriptors[name];
+  if (!slot) slot = std::make_unique<const AcRxClass>(name, parent);
+  return slot.get();
 }
 
 const AcRxClass* AcRxObject::desc() {

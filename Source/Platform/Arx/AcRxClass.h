@@ -40,6 +40,12 @@ class AcRxClass {
 // The registered descriptor of that name (exact case), or null.
 const AcRxClass* acrxFindClass(const ACHAR* name);
 
+// The descriptor of the AcRxDerived class named `name`, made with `parent` on
+// the first call for that name. Kept here, not in the template, so that every
+// module of the process (the host, its libraries, this one) sees the same
+// descriptor of a class whatever the visibility it was compiled with.
+const AcRxClass* acrxDerivedClass(const ACHAR* name, const AcRxClass* parent);
+
 class AcRxObject {
  public:
   static constexpr const ACHAR* kRxClassName = L"AcRxObject";
@@ -61,8 +67,8 @@ class AcRxDerived : public Base {
   using Base::Base;
 
   static const AcRxClass* desc() {
-    static const AcRxClass cls(Self::kRxClassName, Base::desc());
-    return &cls;
+    static const AcRxClass* const cls = acrxDerivedClass(Self::kRxClassName, Base::desc());
+    return cls;
   }
   // The object as this class, or null when it is of another class or null.
   static Self* cast(AcRxObject* obj) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -11,7 +12,7 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // An aquifer (kind 20). Every value is a double, unchecked.
-class CEDAquifer : public CEntDataBase {
+class SWMMDM_API CEDAquifer : public CEntDataBase {
  public:
   // Porosity 0.5, wilting point 0.15, field capacity 0.3, conductivity 5,
   // conductivity slope 10, tension slope 15, upper evaporation fraction 0.35,

@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 class CXTPPropExchange;
 
@@ -20,7 +21,7 @@ enum NormalizerType : int {
 // The SWMM keyword of a normaliser; "" for a value outside the enumeration.
 const wchar_t* NormalizerKeyword(NormalizerType type);
 
-class CEDBuildup final {
+class SWMMDM_API CEDBuildup final {
  public:
   // The build-up function; a 32-bit integer in every persistent form.
   enum BuildupType : int {
@@ -95,7 +96,7 @@ class CEDBuildup final {
   double Initbuildup = 0.0;                   // initial build-up
 };
 
-class CEDWashoff final {
+class SWMMDM_API CEDWashoff final {
  public:
   // The wash-off function; a 32-bit integer in every persistent form.
   enum WashoffType : int {

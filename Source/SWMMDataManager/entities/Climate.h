@@ -24,6 +24,7 @@
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 class CXTPPropExchange;
 
@@ -60,7 +61,7 @@ enum AreaDeficitCurveType : int {
 }  // namespace SysEntity
 
 // Temperature settings.
-class CSwmmTemperature {
+class SWMMDM_API CSwmmTemperature {
  public:
   // Source 0 (none), empty texts, not read from a date.
   CSwmmTemperature();
@@ -98,7 +99,7 @@ class CSwmmTemperature {
 };
 
 // Evaporation settings.
-class CSwmmEvaporation {
+class SWMMDM_API CSwmmEvaporation {
  public:
   // Source 0 (constant), rate 0.0, empty texts and arrays, not dry only.
   CSwmmEvaporation();
@@ -144,7 +145,7 @@ class CSwmmEvaporation {
 };
 
 // Wind speed settings.
-class CSwmmWindSpeed {
+class SWMMDM_API CSwmmWindSpeed {
  public:
   // Source 1 (monthly) with twelve speeds of 0.0.
   CSwmmWindSpeed();
@@ -175,7 +176,7 @@ class CSwmmWindSpeed {
 };
 
 // Snowmelt parameters (SWMM's [SNOWMELT] values).
-class CSwmmSnowmelt {
+class SWMMDM_API CSwmmSnowmelt {
  public:
   // 0.0, 0.5, 0.6, 0.0, 50.0, 0.0 in the order of the fields.
   CSwmmSnowmelt();
@@ -215,7 +216,7 @@ class CSwmmSnowmelt {
 };
 
 // Areal depletion curves.
-class CSwmmAreaDeficit {
+class SWMMDM_API CSwmmAreaDeficit {
  public:
   // Empty arrays, curve types 0.
   CSwmmAreaDeficit();
@@ -255,7 +256,7 @@ class CSwmmAreaDeficit {
 };
 
 // The climate record of a drawing's model.
-class CSwmmClimate {
+class SWMMDM_API CSwmmClimate {
  public:
   // Every part with its defaults.
   CSwmmClimate();

@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -14,7 +15,7 @@ namespace SysEntity {
 
 // One control rule: its name and its clauses, each without its keyword.
 // Nothing derives from it (its destructor is not virtual).
-class CEDCtrlRule final {
+class SWMMDM_API CEDCtrlRule final {
  public:
   // Every text "".
   CEDCtrlRule() = default;
@@ -63,7 +64,7 @@ class CEDCtrlRule final {
 };
 
 // A named control scheme (kind 33); its ID is the scheme's name.
-class CEDCtrlScheme : public CEntDataBase {
+class SWMMDM_API CEDCtrlScheme : public CEntDataBase {
  public:
   // Base defaults, kind 33, no free text and no rules.
   CEDCtrlScheme();

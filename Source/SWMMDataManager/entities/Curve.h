@@ -5,6 +5,7 @@
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -22,7 +23,7 @@ enum PumpCurveType : int {
 // A curve; its kind (25 to 31, eCurveCtrl to eCurveTide) says which. Point i
 // is (x[i], y[i]); the two lists are set together and normally have one
 // length, but a record read from a file keeps them as stored.
-class CEDPumpCurveEdit : public CEntDataBase {
+class SWMMDM_API CEDPumpCurveEdit : public CEntDataBase {
  public:
   // A pump curve (kind 27) of type PUMP1 without points; an owner making a
   // curve of another kind sets the kind.

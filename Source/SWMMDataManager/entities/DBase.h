@@ -5,12 +5,13 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 class CXTPPropExchange;
 
 namespace SysEntity {
 
-class CDBase {
+class SWMMDM_API CDBase {
  public:
   // The record kind of a sub-record; each derived constructor sets its own.
   // The numbers are stored in files and drawings; 2 and 6 are not used.

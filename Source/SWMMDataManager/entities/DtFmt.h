@@ -9,8 +9,9 @@
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
 #include "Mfc/Time.h"
+#include "SWMMExport.h"
 
-class CDtFmt {
+class SWMMDM_API CDtFmt {
  public:
   // Constructors: each builds the text once.
 

@@ -6,13 +6,14 @@
 #include "Arx/AcDbCore.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/TypeInfo.h"
 
 class CXTPPropExchange;
 
 namespace SysEntity {
 
-class CEntDataBase {
+class SWMMDM_API CEntDataBase {
  public:
   // Null object id, empty texts, kind -1.
   CEntDataBase();

@@ -5,6 +5,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Arx/AcGe.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -29,7 +30,7 @@ enum RainfallType : int {
 enum UnitsType : int {};
 
 // A rain gage (kind 10). Copying takes the base part and every field.
-class CEDGage : public CEntDataBase {
+class SWMMDM_API CEDGage : public CEntDataBase {
  public:
   // Position (0, 0, 0), rain from a time series, file, series and station
   // "*" (none), volume values every "00:01", units code 1, snow factor 1.0.

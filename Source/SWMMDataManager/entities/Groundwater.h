@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 
 class CXTPPropExchange;
@@ -13,7 +14,7 @@ namespace SysEntity {
 // Groundwater of a subcatchment (record kind 7). Copying always takes the own
 // fields; the base part (name, flag, kind) only from a source whose
 // initialised flag is not 0.
-class CEDGroundwater : public CDBase {
+class SWMMDM_API CEDGroundwater : public CDBase {
  public:
   // No aquifer, node "*" (none), every coefficient 0; record kind 7.
   CEDGroundwater();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 
 class CXTPPropExchange;
@@ -13,7 +14,7 @@ namespace SysEntity {
 //
 // Copying is all or nothing: a source whose initialised flag is 0 copies
 // nothing; any other source is copied whole and the target's flag becomes 1.
-class CGrnAmpt : public CDBase {
+class SWMMDM_API CGrnAmpt : public CDBase {
  public:
   // S 88.9, Ks 3.3, InitLoss 0.116, record kind 0.
   CGrnAmpt();
@@ -57,7 +58,7 @@ class CGrnAmpt : public CDBase {
 
 // Horton infiltration (record kind 1). Copying is all or nothing; the
 // source's flag is copied as it is.
-class CHorton : public CDBase {
+class SWMMDM_API CHorton : public CDBase {
  public:
   // fmax 51, fmin 3.3, decay 4, drying time 7 days, maxArea 0, record kind 1.
   CHorton();
@@ -103,7 +104,7 @@ class CHorton : public CDBase {
 };
 
 // Curve-number infiltration. Its record kind stays -1. Copying is all or nothing.
-class CCURVE_NUMBER : public CDBase {
+class SWMMDM_API CCURVE_NUMBER : public CDBase {
  public:
   // Curve number 3, conductivity 3.3, drying time 4 days; record kind -1.
   CCURVE_NUMBER();

@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 
 class CXTPPropExchange;
@@ -21,7 +22,7 @@ enum InflowType : int {
 // One external (direct) inflow of one constituent at a node (record kind 3).
 // The name is the constituent: "FLOW" or a pollutant's name. Copying is all
 // or nothing: a source whose initialised flag is 0 copies nothing.
-class CExtInflow : public CDBase {
+class SWMMDM_API CExtInflow : public CDBase {
  public:
   // Series and pattern "无" (none), type 5 (flow), scale and units factors 1,
   // baseline and constant inflow 0; record kind 3.
@@ -82,7 +83,7 @@ class CExtInflow : public CDBase {
 
 // One dry-weather inflow of one constituent at a node (record kind 4).
 // Copying is all or nothing.
-class CDwfInflow : public CDBase {
+class SWMMDM_API CDwfInflow : public CDBase {
  public:
   // Average value 0, no patterns, type 0; record kind 4.
   CDwfInflow();
@@ -129,7 +130,7 @@ class CDwfInflow : public CDBase {
 
 // The rainfall-dependent infiltration/inflow of a node (record kind 5).
 // Copying is all or nothing.
-class CRdiiInflow : public CDBase {
+class SWMMDM_API CRdiiInflow : public CDBase {
  public:
   // No unit hydrograph, area 0; record kind 5.
   CRdiiInflow();

@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/BuildupWashoff.h"
 #include "entities/EntDataBase.h"
 #include "entities/LidEdit.h"
@@ -21,7 +22,7 @@ namespace SysEntity {
 
 // The rules by which the host modules size the LID usages of a land use.
 // Data only: nothing in this library evaluates them.
-class CEDLidAutoCalcRuleData final {
+class SWMMDM_API CEDLidAutoCalcRuleData final {
  public:
   // Soil abstraction ignored, 0 % initial saturation, sent to terminal
   // storage, rule 0 with steps of 5, standard "海绵城市建设指南",
@@ -76,7 +77,7 @@ class CEDLidAutoCalcRuleData final {
 };
 
 // A land use (model kind 34); its ID is the land use's name.
-class CEDLanduse : public CEntDataBase {
+class SWMMDM_API CEDLanduse : public CEntDataBase {
  public:
   // No sweeping, no build-up or wash-off, no LID or surface usages, annual
   // runoff control rate 80 %, runoff coefficient 0.65, the defaults of the
@@ -192,7 +193,7 @@ class CEDLanduse : public CEntDataBase {
 };
 
 // A named land-use solution of the library.
-class CEDLanduseSln final {
+class SWMMDM_API CEDLanduseSln final {
  public:
   CEDLanduseSln();
   CEDLanduseSln(const CEDLanduseSln& other);
@@ -245,6 +246,6 @@ namespace DMPub {
 // cover from its surface usages and the library's surface types: 1; 0 and
 // nothing changed when the land use has no surface usage. Answered by the
 // system data library.
-int CalcNoLIDFracImperv(SysEntity::CEDLanduse& landuse);
+SWMMDM_API int CalcNoLIDFracImperv(SysEntity::CEDLanduse& landuse);
 
 }  // namespace DMPub

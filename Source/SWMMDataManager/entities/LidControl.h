@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -35,7 +36,7 @@ enum LIDCategory : int {
 
 // One pollutant with the percent of it that a LID control removes. Final:
 // its destructor is not virtual.
-class CPollutRemovePercent final {
+class SWMMDM_API CPollutRemovePercent final {
  public:
   // Empty name, percent 0.
   CPollutRemovePercent() = default;
@@ -67,7 +68,7 @@ class CPollutRemovePercent final {
 };
 
 // A LID control (model kind 24); its ID is the control's name.
-class CEDLidControl : public CEntDataBase {
+class SWMMDM_API CEDLidControl : public CEntDataBase {
  public:
   // The layers: values only, every field a double with a getter Get<field>
   // and a setter Set<field> (true). Compared exactly. Each is exchanged in
@@ -386,7 +387,7 @@ class CEDLidControl : public CEntDataBase {
 };
 
 // A named solution (set) of LID controls, as the library keeps them.
-class CEDLidControlSln {
+class SWMMDM_API CEDLidControlSln {
  public:
   // Empty name, no controls.
   CEDLidControlSln() = default;
@@ -441,18 +442,18 @@ class CEDLidControlSln {
 
 // Sets `category` by the control's type (0 to 7); a type outside that range
 // leaves it as it was. Always true.
-bool GetLIDCategory(CEDLidControl control, LIDCategory& category);
+SWMMDM_API bool GetLIDCategory(CEDLidControl control, LIDCategory& category);
 
 // The index of the first control whose ID equals `name` ignoring case, with
 // `id` set to its object id; -1 and a null `id` when there is none.
-int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name, AcDbObjectId& id);
+SWMMDM_API int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name, AcDbObjectId& id);
 // As above, the index alone.
-int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name);
+SWMMDM_API int FindLidControlByName(const CArray<CEDLidControl>& controls, CString name);
 
 // Merges `source` into `target` by ID (ignoring case): a target control with
 // the ID of a source control is assigned that control in place; source
 // controls whose ID the target lacks are appended afterwards, in source
 // order (two such controls of one ID are both appended). Returns 1.
-int MergeLidControlArray(const CArray<CEDLidControl>& source, CArray<CEDLidControl>& target);
+SWMMDM_API int MergeLidControlArray(const CArray<CEDLidControl>& source, CArray<CEDLidControl>& target);
 
 }  // namespace SysEntity

@@ -8,6 +8,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "Win/WinTypes.h"
 #include "entities/LidControl.h"
 
@@ -16,7 +17,7 @@ class CXTPPropExchange;
 // One structure layer of a detail, as the structure-layer library keeps it.
 // Its height belongs to the detail that uses it: the layer's own exchange and
 // drawing record leave it out. Final: its destructor is not virtual.
-class CSwmmLIDStructureLayerDef final {
+class SWMMDM_API CSwmmLIDStructureLayerDef final {
  public:
   // The integer codes are the host modules'; the records only carry them.
   enum StructureLayerType : int { eStructureLayerDefault = 0 };  // kind of layer
@@ -98,7 +99,7 @@ class CSwmmLIDStructureLayerDef final {
 // Final: none has a virtual destructor.
 
 // Green roof outline (section "GreenRoofDetailParm").
-struct GreenRoofDetailParm final {
+struct SWMMDM_API GreenRoofDetailParm final {
   double Width = 1000.0;
   double Slope = 0.2;
   int SustainType = 0;
@@ -108,7 +109,7 @@ struct GreenRoofDetailParm final {
 };
 
 // Pervious pavement outline (section "PerviousPavementDetailParam").
-struct PerviousPavementDetailParm final {
+struct SWMMDM_API PerviousPavementDetailParm final {
   double Width = 1000.0;
 
   virtual int DoExchange(CXTPPropExchange* px);
@@ -116,7 +117,7 @@ struct PerviousPavementDetailParm final {
 };
 
 // Grass swale outline (section "GrassSwaleDetailParam").
-struct GrassSwaleDetailParm final {
+struct SWMMDM_API GrassSwaleDetailParm final {
   int Shape = 0;
   double Width = 1000.0;
   double Slope = 1.0;
@@ -126,7 +127,7 @@ struct GrassSwaleDetailParm final {
 };
 
 // Tree pool outline (section "TreePoolDetailParam").
-struct TreePoolDetailParm final {
+struct SWMMDM_API TreePoolDetailParm final {
   int Shape = 0;
   double Width = 1000.0;
   double Slope = 1.0;
@@ -140,7 +141,7 @@ struct TreePoolDetailParm final {
 };
 
 // Drain pipe (section "PipeParam").
-struct PipeParm final {
+struct SWMMDM_API PipeParm final {
   int HasPipe = 1;
   double Size = 100.0;
   CString StructureLayer;  // name of the structure layer that holds the pipe
@@ -156,7 +157,7 @@ struct PipeParm final {
 
 // A LID detail definition: a facility's outline parameters and its layers.
 // Never kept in the drawing. Final: its destructor is not virtual.
-class CSwmmLIDDetailDef final {
+class SWMMDM_API CSwmmLIDDetailDef final {
  public:
   // Empty name, LID type 0, not a green roof, default parameters, no layers.
   CSwmmLIDDetailDef() = default;

@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 #include "entities/LidControl.h"
 
@@ -22,7 +23,7 @@ enum LidUnitInputType : int {
 // part (name, flag, kind) only from a source whose initialised flag is not 0.
 // The drain-to is set only at run time: no load, from the drawing or the
 // project file, ever changes it.
-class CEDLidEdit : public CDBase {
+class SWMMDM_API CEDLidEdit : public CDBase {
  public:
   // No control, 1 unit, unit value an area of 0, width 200, every other
   // value 0 or empty; record kind 8.

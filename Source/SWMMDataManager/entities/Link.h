@@ -10,6 +10,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -62,7 +63,7 @@ enum WeirType : int {
 };
 
 // The common part of every link. Its kind stays -1; each link class sets its own.
-class CLink : public CEntDataBase {
+class SWMMDM_API CLink : public CEntDataBase {
  public:
   // No end nodes; kind -1.
   CLink();
@@ -96,7 +97,7 @@ class CLink : public CEntDataBase {
 };
 
 // A conduit (kind 4) with its cross-section.
-class CEDLink : public CLink {
+class SWMMDM_API CEDLink : public CLink {
  public:
   // A cross-section of a conduit. Its owner always hands it a section.
   class CEDXsect final {
@@ -238,7 +239,7 @@ class CEDLink : public CLink {
 };
 
 // A pump (kind 6).
-class CEDPump : public CLink {
+class SWMMDM_API CEDPump : public CLink {
  public:
   // No curve ("*"), initially on, start-up and shut-off depths 0; kind 6.
   CEDPump();
@@ -278,7 +279,7 @@ class CEDPump : public CLink {
 };
 
 // An orifice (kind 7).
-class CEDOrifice : public CLink {
+class SWMMDM_API CEDOrifice : public CLink {
  public:
   // A circular side orifice 1 high and 1 wide, no offset, discharge
   // coefficient 0.65, no flap gate, opens at once; kind 7.
@@ -331,7 +332,7 @@ class CEDOrifice : public CLink {
 };
 
 // A weir (kind 8).
-class CEDWeir : public CLink {
+class SWMMDM_API CEDWeir : public CLink {
  public:
   // A transverse weir 1 high with a crest 1 long, no slope or offset,
   // discharge coefficient 3.33, no flap gate or end contractions; kind 8.
@@ -387,7 +388,7 @@ class CEDWeir : public CLink {
 };
 
 // An outlet (kind 9).
-class CEDOutlet : public CLink {
+class SWMMDM_API CEDOutlet : public CLink {
  public:
   // No offset or flap gate, functional rating on depth with coefficient 10
   // and exponent 0.5, no curve ("*"); kind 9.

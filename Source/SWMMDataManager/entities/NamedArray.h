@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 class CXTPPropExchange;
 
@@ -22,7 +23,7 @@ Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values)
 // Entry i is (names[i], values[i]). The list's length n is the smaller of the
 // two counts; every reader sees only complete pairs. Names may repeat; lookups
 // by name take the first entry that matches ignoring case.
-class CNamedArray {
+class SWMMDM_API CNamedArray {
  public:
   // An empty list.
   CNamedArray();

@@ -7,6 +7,7 @@
 #include "Arx/AcGe.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 #include "entities/Infiltration.h"
 #include "entities/Inflows.h"
@@ -51,7 +52,7 @@ enum UsingSpeedType : int {
 // are rebuilt element by element (each element built with its defaults, then
 // assigned, so a placeholder element arrives with its defaults) and the RDII
 // record is assigned by its all-or-nothing rule.
-class CNode : public CEntDataBase {
+class SWMMDM_API CNode : public CEntDataBase {
  public:
   // Position (0, 0, 0), no inflows or treatments, default RDII record,
   // invert -99999 (not set), kind -1.
@@ -119,7 +120,7 @@ class CNode : public CEntDataBase {
 };
 
 // A junction (kind 0).
-class CEDNode : public CNode {
+class SWMMDM_API CEDNode : public CNode {
  public:
   // Full depth 3, no initial or surcharge depth, ponded area 10000; kind 0.
   CEDNode();
@@ -159,7 +160,7 @@ class CEDNode : public CNode {
 };
 
 // An outfall (kind 1).
-class CEDOutfall : public CNode {
+class SWMMDM_API CEDOutfall : public CNode {
  public:
   // No flap gate, normal outfall, stage 0, curve and series "*" (none); kind 1.
   CEDOutfall();
@@ -202,7 +203,7 @@ class CEDOutfall : public CNode {
 };
 
 // A flow divider (kind 3).
-class CEDDivider : public CNode {
+class SWMMDM_API CEDDivider : public CNode {
  public:
   // Full depth 1, other depths and ponded area 0, link and curve "*", cutoff
   // divider with every coefficient 0; kind 3.
@@ -266,7 +267,7 @@ class CEDDivider : public CNode {
 
 // A storage unit (kind 2), with the settings with which a terminal storage
 // unit's water is used in dry weather.
-class CEDStorage : public CNode {
+class SWMMDM_API CEDStorage : public CNode {
  public:
   // Full depth 1, functional coefficient 1000, curve "*", default seepage,
   // not terminal, use by rate 2 with 6 hours' delay; kind 2.

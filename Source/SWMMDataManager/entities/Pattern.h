@@ -5,6 +5,7 @@
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -20,7 +21,7 @@ enum PatternType : int {
 };
 
 // A time pattern (kind 21; an owner keeping a soil-recovery pattern sets 39).
-class CEDPattern : public CEntDataBase {
+class SWMMDM_API CEDPattern : public CEntDataBase {
  public:
   // Monthly, twelve factors of 1.0.
   CEDPattern();

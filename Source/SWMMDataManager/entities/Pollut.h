@@ -5,6 +5,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -22,7 +23,7 @@ enum ConcUnitsType : int {
 const wchar_t* ConcUnitsKeyword(ConcUnitsType units);
 
 // A pollutant (model kind 15); its ID is the pollutant's name.
-class CEDPollut : public CEntDataBase {
+class SWMMDM_API CEDPollut : public CEntDataBase {
  public:
   // MG/L, factor 1, every concentration and the decay 0, no co-pollutant
   // ("*"), not only with snow; kind 15.

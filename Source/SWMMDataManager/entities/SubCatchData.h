@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 #include "entities/Infiltration.h"
 
@@ -21,7 +22,7 @@ enum RunoffRoutingType : int {
 // each of the three infiltration models. Copying always takes the own values
 // and assigns the three nested records by their own (all or nothing) rule;
 // the base part comes only from a source whose initialised flag is not 0.
-class CEDSubCatchData : public CDBase {
+class SWMMDM_API CEDSubCatchData : public CDBase {
  public:
   // Width scale 1, slope 0.5 %, 70 % impervious, n 0.01 / 0.24, depression
   // storage 1.27 / 5, 25 % without storage, routed to the outlet with 100 %;

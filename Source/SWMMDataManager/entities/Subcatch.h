@@ -9,6 +9,7 @@
 #include "Arx/AcGe.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 #include "entities/Groundwater.h"
 #include "entities/LidEdit.h"
@@ -25,7 +26,7 @@ namespace SysEntity {
 // Copying takes the base part, every field, the lists and the boundary; the
 // runoff data and the groundwater are assigned by their own rule (a source
 // that is not initialised changes nothing).
-class CEDSubcatch : public CEntDataBase {
+class SWMMDM_API CEDSubcatch : public CEntDataBase {
  public:
   // The share of one land use in a subcatchment, with the initial build-up
   // of its pollutants.

@@ -10,6 +10,7 @@
 #include "Arx/AcGe.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/BuildupWashoff.h"
 #include "entities/EntDataBase.h"
 
@@ -18,7 +19,7 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // The sewage flow of a plot: by population or by an area index.
-class CEDWSFlowData final {
+class SWMMDM_API CEDWSFlowData final {
  public:
   // How the flow is worked out; a 32-bit integer in every persistent form.
   enum WSFlowCalcMethod : int {
@@ -79,7 +80,7 @@ class CEDWSFlowData final {
 };
 
 // The variation patterns of one sewage constituent.
-class CEDWSVarietyData final {
+class SWMMDM_API CEDWSVarietyData final {
  public:
   // Constituent "FLOW", every pattern "无" (none).
   CEDWSVarietyData();
@@ -125,12 +126,12 @@ class CEDWSVarietyData final {
 
 // Equal when both hold the same number of items and the items at every
 // position are equal (the order counts).
-bool IsWSVarietyArrayEqual(const CArray<CEDWSVarietyData>& a, const CArray<CEDWSVarietyData>& b);
-bool IsWashoffArrayEqual(const CArray<CEDWashoff>& a, const CArray<CEDWashoff>& b);
+SWMMDM_API bool IsWSVarietyArrayEqual(const CArray<CEDWSVarietyData>& a, const CArray<CEDWSVarietyData>& b);
+SWMMDM_API bool IsWashoffArrayEqual(const CArray<CEDWashoff>& a, const CArray<CEDWashoff>& b);
 
 // The sewage data of a plot or a land use: the flow, the variation patterns
 // of its constituents and the wash-off functions of its pollutants.
-class CEDWSData final {
+class SWMMDM_API CEDWSData final {
  public:
   // Default flow, no varieties, no wash-off functions.
   CEDWSData();
@@ -174,7 +175,7 @@ class CEDWSData final {
 };
 
 // The water-supply data of a plot or a land use.
-class CEDJSData final {
+class SWMMDM_API CEDJSData final {
  public:
   // How the flow is worked out; a 32-bit integer in every persistent form.
   enum JSFlowCalcMethod : int {
@@ -221,7 +222,7 @@ class CEDJSData final {
 
 // A sewage plot. Its kind stays -1 (its owners know it as eSubcatchWS).
 // Copying takes the base part and every field, the boundary included.
-class CEDSubcatchWS : public CEntDataBase {
+class SWMMDM_API CEDSubcatchWS : public CEntDataBase {
  public:
   // No land use or receiving node, area and inflow 0, no boundary, default
   // sewage data.
@@ -276,7 +277,7 @@ class CEDSubcatchWS : public CEntDataBase {
 // A water-supply plot. Its kind stays -1 (its owners know it as
 // eSubcatchJS). It is not kept in the project file: its exchange does
 // nothing. Copying takes the base part and every field.
-class CEDSubcatchJS : public CEntDataBase {
+class SWMMDM_API CEDSubcatchJS : public CEntDataBase {
  public:
   // No land use, area and second value 0, no boundary, default water-supply data.
   CEDSubcatchJS();

@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
 #include "Mfc/Map.h"
+#include "SWMMExport.h"
 #include "entities/NamedArray.h"
 
 class AcDbObject;
@@ -15,7 +16,7 @@ namespace SysEntity {
 
 // A CNamedArray plus a map from names to texts. Text names are unique map
 // keys (case counts); number names may repeat (see CNamedArray).
-class CSwmmXData {
+class SWMMDM_API CSwmmXData {
  public:
   // Empty numbers and texts.
   CSwmmXData();

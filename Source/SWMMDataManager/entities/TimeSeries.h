@@ -7,6 +7,7 @@
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
 #include "Mfc/Time.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -17,7 +18,7 @@ namespace SysEntity {
 // temperature or evaporation series set 35, 37 or 38). Entry i is dates[i]
 // (when there are dates), times[i] and values[i]; the three lists are kept
 // separately and need not have one length.
-class CEDTimeSeries : public CEntDataBase {
+class SWMMDM_API CEDTimeSeries : public CEntDataBase {
  public:
   // Values kept in the record (no external file), input data, interval
   // "00:05", no entries.
@@ -115,7 +116,7 @@ class CEDTimeSeries : public CEntDataBase {
 };
 
 // One city's named set of design-rain series.
-class CEDCityRainData {
+class SWMMDM_API CEDCityRainData {
  public:
   // No name, no series.
   CEDCityRainData();

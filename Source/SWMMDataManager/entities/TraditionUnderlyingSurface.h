@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -13,7 +14,7 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // A traditional underlying surface (model kind 36); its ID is the surface's name.
-class CEDTraditionUnderlyingSurface : public CEntDataBase {
+class SWMMDM_API CEDTraditionUnderlyingSurface : public CEntDataBase {
  public:
   // Not permeable, runoff coefficient 1, no LID controls; kind 36.
   CEDTraditionUnderlyingSurface();

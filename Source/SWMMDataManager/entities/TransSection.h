@@ -5,6 +5,7 @@
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -14,7 +15,7 @@ namespace SysEntity {
 // The transect of an irregular channel (kind 23). Point i is (stations[i],
 // elevations[i]); the two lists are set together and normally have one
 // length, but a record read from a file keeps them as stored.
-class CEDTransSection : public CEntDataBase {
+class SWMMDM_API CEDTransSection : public CEntDataBase {
  public:
   // No points, every Manning's n 0.01, banks, modifiers and meander 0.
   CEDTransSection();

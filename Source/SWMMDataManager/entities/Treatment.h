@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 
 class CXTPPropExchange;
@@ -12,7 +13,7 @@ namespace SysEntity {
 
 // Node treatment (record kind 10). Copying is all or nothing: a source whose
 // initialised flag is 0 copies nothing.
-class CTreatment : public CDBase {
+class SWMMDM_API CTreatment : public CDBase {
  public:
   // Kind of treatment expression; kept and stored, no value has a meaning.
   enum TreatmentType : int {

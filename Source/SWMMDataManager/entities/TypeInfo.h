@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 namespace SysEntity {
 
@@ -150,24 +151,24 @@ class CTypeInfo {
 namespace DMPub {
 
 // Fills the registry from the kind table when it holds no entry; otherwise does nothing.
-void InitTypeInfoMap();
+SWMMDM_API void InitTypeInfoMap();
 // The kind's type string; "" for a kind not in the registry (-1, 40, ...).
-CString GetTypeString(SysEntity::ZelTypeDef type);
+SWMMDM_API CString GetTypeString(SysEntity::ZelTypeDef type);
 // The kind's display name; "" for a kind not in the registry.
-CString GetTypeShowName(SysEntity::ZelTypeDef type);
+SWMMDM_API CString GetTypeShowName(SysEntity::ZelTypeDef type);
 // The kind whose type string equals the text ignoring case; -1 when none does
 // (an empty text included).
-SysEntity::ZelTypeDef GetTypeEnum(CString typeString);
+SWMMDM_API SysEntity::ZelTypeDef GetTypeEnum(CString typeString);
 // 2 for a visible kind, 1 for a hidden one, 0 for a kind not in the registry.
-SysEntity::ZelVType GetTypeVisiable(SysEntity::ZelTypeDef type);
+SWMMDM_API SysEntity::ZelVType GetTypeVisiable(SysEntity::ZelTypeDef type);
 // The data version a kind's library file carries: "3.0" for every kind, -1 included.
-CString GetTypeVersion(SysEntity::ZelTypeDef type);
+SWMMDM_API CString GetTypeVersion(SysEntity::ZelTypeDef type);
 // Element holding all solutions of a kind: "LidControlSolutions" (24),
 // "Citys" (32), "LandUseSolutions" (34); "" for any other kind.
-CString GetSlnsVariantDispString(const SysEntity::ZelTypeDef& type);
+SWMMDM_API CString GetSlnsVariantDispString(const SysEntity::ZelTypeDef& type);
 // Element of one solution: "LidControlSolution", "City", "LandUseSolution"; else "".
-CString GetSlnVariantDispString(const SysEntity::ZelTypeDef& type);
+SWMMDM_API CString GetSlnVariantDispString(const SysEntity::ZelTypeDef& type);
 // Key of a solution's name: "SolutionName" (24, 34), "CityName" (32); else "".
-CString GetSlnNameVariantDispString(const SysEntity::ZelTypeDef& type);
+SWMMDM_API CString GetSlnNameVariantDispString(const SysEntity::ZelTypeDef& type);
 
 }  // namespace DMPub

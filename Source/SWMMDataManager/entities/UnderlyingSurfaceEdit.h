@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/DBase.h"
 
 class CXTPPropExchange;
@@ -14,7 +15,7 @@ class CEDTraditionUnderlyingSurface;
 
 // Surface usage (record kind 11). Copying always takes the own fields; the
 // base part only from a source whose initialised flag is not 0.
-class CEDTraditionUnderlyingSurfaceEdit : public CDBase {
+class SWMMDM_API CEDTraditionUnderlyingSurfaceEdit : public CDBase {
  public:
   // No surface name, share 0; record kind 11.
   CEDTraditionUnderlyingSurfaceEdit();

@@ -6,6 +6,7 @@
 #include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/EntDataBase.h"
 
 class CXTPPropExchange;
@@ -13,7 +14,7 @@ class CXTPPropExchange;
 namespace SysEntity {
 
 // A unit-hydrograph group (kind 22): a rain gage and its month records.
-class CEDUnitHyd : public CEntDataBase {
+class SWMMDM_API CEDUnitHyd : public CEntDataBase {
  public:
   // One month's parameters (final: its destructor is not virtual). Setting
   // any of the eighteen parameters marks the record as set (bInited 1),

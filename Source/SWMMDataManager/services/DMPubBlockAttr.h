@@ -14,6 +14,7 @@
 #include "Arx/AcDbCore.h"
 #include "Mfc/CString.h"
 #include "Mfc/Map.h"
+#include "SWMMExport.h"
 
 namespace DMPub {
 
@@ -28,24 +29,24 @@ using AttrMap = std::map<CString, CString>;
 // for write (erased ones are skipped), in the reference's order, takes the
 // text of the map's first key (in the map's order) equal to its tag ignoring
 // case; attributes whose tag is not in the map keep their text. 1.
-int SetBlockAttr(AcDbObjectId id, const CAttrMap& attrs);
-int SetBlockAttr(AcDbBlockReference* ref, const CAttrMap& attrs);
-int SetBlockAttr(AcDbObjectId id, const AttrMap& attrs);
-int SetBlockAttr(AcDbBlockReference* ref, const AttrMap& attrs);
+SWMMDM_API int SetBlockAttr(AcDbObjectId id, const CAttrMap& attrs);
+SWMMDM_API int SetBlockAttr(AcDbBlockReference* ref, const CAttrMap& attrs);
+SWMMDM_API int SetBlockAttr(AcDbObjectId id, const AttrMap& attrs);
+SWMMDM_API int SetBlockAttr(AcDbBlockReference* ref, const AttrMap& attrs);
 
 // Reading. The id forms: 0 for an invalid id; else the map is emptied, the
 // reference opened for read (0 when that fails) and the pointer form asked.
 // The pointer forms: 0 for null; otherwise every attribute that opens for
 // read is added as tag to text (the map is not emptied first). 1.
-int GetBlockAttr(AcDbObjectId id, CAttrMap& attrs);
-int GetBlockAttr(AcDbBlockReference* ref, CAttrMap& attrs);
-int GetBlockAttr(AcDbObjectId id, AttrMap& attrs);
-int GetBlockAttr(AcDbBlockReference* ref, AttrMap& attrs);
+SWMMDM_API int GetBlockAttr(AcDbObjectId id, CAttrMap& attrs);
+SWMMDM_API int GetBlockAttr(AcDbBlockReference* ref, CAttrMap& attrs);
+SWMMDM_API int GetBlockAttr(AcDbObjectId id, AttrMap& attrs);
+SWMMDM_API int GetBlockAttr(AcDbBlockReference* ref, AttrMap& attrs);
 
 // The first key of the map (in its order) equal to `key` ignoring case: 1,
 // with its text and the key as stored; 0, outputs untouched, when none is.
-int LookUp(const CAttrMap& attrs, const CString& key, CString& value, CString& keyFound);
-int LookUp(const CAttrMap& attrs, const CString& key, CString& value);
-int LookUp(const CAttrMap& attrs, const CString& key);
+SWMMDM_API int LookUp(const CAttrMap& attrs, const CString& key, CString& value, CString& keyFound);
+SWMMDM_API int LookUp(const CAttrMap& attrs, const CString& key, CString& value);
+SWMMDM_API int LookUp(const CAttrMap& attrs, const CString& key);
 
 }  // namespace DMPub

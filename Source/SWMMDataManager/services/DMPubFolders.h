@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 // The user data folder and the installation folder that the CAD base
 // library's environment reports ("" when it reports none). For the library's
@@ -18,39 +19,39 @@ namespace DMPub {
 
 // Folders
 // User data folder + "SWMMUser\\"; "" without a user data folder.
-CString GetUserConfigPath();
+SWMMDM_API CString GetUserConfigPath();
 // User configuration folder + "UserConfig.ini"; "" without a user data folder.
-CString GetSysConfigFile();
+SWMMDM_API CString GetSysConfigFile();
 // The current project folder (else the environment's project folder) without
 // trailing backslashes + "\\VOSWMM\\", made when `bCreate` is non-zero; ""
 // when there is no project folder (then nothing is made).
-CString GetSWMMProjPath(int bCreate);
+SWMMDM_API CString GetSWMMProjPath(int bCreate);
 // Project data folder + "Param\\", made when `bCreate` is non-zero; "" when
 // there is no project folder.
-CString GetSWMMProjParamPath(int bCreate);
+SWMMDM_API CString GetSWMMProjParamPath(int bCreate);
 // Project data folder (made when missing) + "年径流地域参数.jl"; "" when there
 // is no project folder.
-CString GetParamConfigFile();
+SWMMDM_API CString GetParamConfigFile();
 
 // INI settings. Section and key must both be non-empty.
 // A value of UserConfig.ini (at most 254 characters, trailing white space
 // removed); "" when the file is missing.
-CString GetSysConfig(const CString& section, const CString& key);
+SWMMDM_API CString GetSysConfig(const CString& section, const CString& key);
 // Writes a value into UserConfig.ini; non-zero on success, 0 when the file is
 // missing (it is never made here) or the write fails.
-int SetSysConfig(const CString& section, const CString& key, const CString& value);
+SWMMDM_API int SetSysConfig(const CString& section, const CString& key, const CString& value);
 // As GetSysConfig on 年径流地域参数.jl.
-CString GetParamConfig(const CString& section, const CString& key);
+SWMMDM_API CString GetParamConfig(const CString& section, const CString& key);
 // Writes a value into 年径流地域参数.jl, making the file; 0 without a project
 // folder or when the write fails.
-int SetParamConfig(const CString& section, const CString& key, const CString& value);
+SWMMDM_API int SetParamConfig(const CString& section, const CString& key, const CString& value);
 // Reads a value of Param\DefSolution.ini (at most 511 characters, not trimmed)
 // into `value` and returns its length; 0 and `value` unchanged when the file
 // or the project folder is missing.
-unsigned long GetDefaultProject(const CString& section, const CString& key, CString& value);
+SWMMDM_API unsigned long GetDefaultProject(const CString& section, const CString& key, CString& value);
 // Writes a value into Param\DefSolution.ini, making the file but not the Param
 // folder; non-zero on success, 0 without a project folder or when the write
 // fails.
-int SetDefaultProject(const CString& section, const CString& key, const CString& value);
+SWMMDM_API int SetDefaultProject(const CString& section, const CString& key, const CString& value);
 
 }  // namespace DMPub

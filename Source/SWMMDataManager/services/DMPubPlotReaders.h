@@ -12,6 +12,7 @@
 #include "Arx/AcDbEntity.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "Vo/PipeObjects.h"
 #include "entities/Gage.h"
 #include "entities/Link.h"
@@ -46,7 +47,7 @@ inline constexpr const wchar_t* kSurfaceDefaultFile = L"SurfaceManager_Def.XML";
 // when the project lacks it (an existing file is never replaced); it is read
 // afresh on every call. 0, `data` untouched, when there is no project folder,
 // no readable file or no record in it.
-int GetSubCatchDataDefault(SysEntity::CEDSubCatchData& data);
+SWMMDM_API int GetSubCatchDataDefault(SysEntity::CEDSubCatchData& data);
 
 // Plots. Each sets the record's object id (null for an invalid id), loads
 // the record stored on the object, takes the object's model name as its ID
@@ -59,30 +60,30 @@ int GetSubCatchDataDefault(SysEntity::CEDSubCatchData& data);
 // its width becomes sqrt(area / LHScale) x 100 m (when |LHScale| > 1e-5 and
 // the quotient is positive). Tags "DHSMJ", "DJZLL" (/ 1000), "DJLXS",
 // "JLKZL", matched exactly.
-int GetEDSubCatch(const AcDbObjectId& id, SysEntity::CEDSubcatch& plot);
+SWMMDM_API int GetEDSubCatch(const AcDbObjectId& id, SysEntity::CEDSubcatch& plot);
 // A sewage plot: tags "TYPE" (0 by population, 3 by area index, any other
 // number by area index with the coefficient as given), "DFUWUMJ",
 // "NCAPMIDU", "DWSDINGE", matched ignoring case, into its flow data.
-int GetEDSubCatchWS(const AcDbObjectId& id, SysEntity::CEDSubcatchWS& plot);
+SWMMDM_API int GetEDSubCatchWS(const AcDbObjectId& id, SysEntity::CEDSubcatchWS& plot);
 // A water-supply plot: the first tag "AREA" (ignoring case).
-int GetEDSubCatchJS(const AcDbObjectId& id, SysEntity::CEDSubcatchJS& plot);
+SWMMDM_API int GetEDSubCatchJS(const AcDbObjectId& id, SysEntity::CEDSubcatchJS& plot);
 
 // Rain gages. Reading a block reference sets the gage's position to its
 // insertion point and its ID to the text of the first "名称" attribute
 // (ignoring case); anything else is left alone. Always 0.
-int GetRainGageBaseData(SysEntity::CEDGage& gage, AcDbEntity* ent);
-int GetRainGageBaseData(SysEntity::CEDGage& gage, AcDbObjectId id);
+SWMMDM_API int GetRainGageBaseData(SysEntity::CEDGage& gage, AcDbEntity* ent);
+SWMMDM_API int GetRainGageBaseData(SysEntity::CEDGage& gage, AcDbObjectId id);
 // Writes the gage's ID and time series into the attributes "名称" and
 // "雨量数据": SetBlockAttr's result; 0 for a gage without ID, a null entity,
 // one that is not a block reference or does not open for write.
-int SetRainGageBaseData(SysEntity::CEDGage& gage, AcDbEntity* ent);
-int SetRainGageBaseData(SysEntity::CEDGage& gage, AcDbObjectId id);
+SWMMDM_API int SetRainGageBaseData(SysEntity::CEDGage& gage, AcDbEntity* ent);
+SWMMDM_API int SetRainGageBaseData(SysEntity::CEDGage& gage, AcDbObjectId id);
 
 // The section of a pipe line: barrels 1 (2 for a double pipe); a circular
 // pipe gives shape 1 with its inner diameter (diameter less twice the wall)
 // and 0, a box pipe shape 3 with its width and height; any other line leaves
 // shape and sizes as given. 0 for a null line, else 1.
-int GetPipeLineDnSize(CCivilDbPipeline* line, SysEntity::XsectType& shape, double& size1, double& size2,
+SWMMDM_API int GetPipeLineDnSize(CCivilDbPipeline* line, SysEntity::XsectType& shape, double& size1, double& size2,
                       int& barrels);
 
 }  // namespace DMPub

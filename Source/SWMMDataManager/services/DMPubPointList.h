@@ -4,6 +4,7 @@
 
 #include "Arx/AcDbCurves.h"
 #include "Arx/AcGe.h"
+#include "SWMMExport.h"
 
 namespace DMPub {
 
@@ -18,13 +19,13 @@ inline constexpr double kOutlineTolerance = 0.001;
 // far ahead as every point between stays within it. Comparisons are made on
 // copies shifted by the first point's x and y, so that the result does not
 // depend on where the outline lies; the points kept are not changed.
-void SimplifyPline(AcGePoint3dArray& points, double tolerance);
+SWMMDM_API void SimplifyPline(AcGePoint3dArray& points, double tolerance);
 
 // Appends the polyline's points, piece by piece of its explode: a line its
 // start and end, an arc its sampled points (reversed when the list so far
 // ends at the arc's last point); a point equal to one already in the list is
 // not added again. Pieces of other classes are skipped. 0 for a null
 // polyline or one that does not explode (the list unchanged), else 1.
-int GetPlinePntArr(AcDbPolyline* pline, AcGePoint3dArray& points);
+SWMMDM_API int GetPlinePntArr(AcDbPolyline* pline, AcGePoint3dArray& points);
 
 }  // namespace DMPub

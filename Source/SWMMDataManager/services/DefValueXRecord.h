@@ -8,8 +8,9 @@
 
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
-class CSWMMDefValueXRecordReadWriter {
+class SWMMDM_API CSWMMDefValueXRecordReadWriter {
  public:
   // The layouts of the drawing record, named after the last version written
   // with each. Never reuse a number.

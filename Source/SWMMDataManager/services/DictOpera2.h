@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Arx/AcDbCore.h"
+#include "SWMMExport.h"
 #include "entities/TypeInfo.h"
 
 namespace CDictOpera2 {
@@ -21,14 +22,14 @@ inline constexpr const wchar_t* kKindMarkPrefix = L"VOZEL";
 // first (RecordClearEntData with both flags), then the mark is written. 1 when
 // the mark was written; 0 for a kind without type string, an invalid id, an
 // object that is not an entity or a refused write.
-int RecordSetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef type);
+SWMMDM_API int RecordSetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef type);
 
 // The kind the entity is marked with: 1 and `type` when the first application
 // whose name contains "VOZEL" (case counts) names something after those five
 // characters (trailing blanks trimmed); `type` is then the kind of that type
 // string, -1 when it names no kind. 0, `type` untouched, for no mark, an
 // empty one, an invalid id or an object that is not an entity.
-int RecordGetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef& type);
+SWMMDM_API int RecordGetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef& type);
 
 // Removes the entity's kind marks (bMarks non-zero: every application whose
 // name contains "VOZEL" ignoring case) and its stored model record (bRecord
@@ -36,6 +37,6 @@ int RecordGetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef& type);
 // case; an extension dictionary left empty is released). 1 when the last
 // removal it performed succeeded; 0 when it found nothing to remove, the last
 // removal failed, the id is invalid or the object is not an entity.
-int RecordClearEntData(AcDbObjectId id, int bMarks, int bRecord);
+SWMMDM_API int RecordClearEntData(AcDbObjectId id, int bMarks, int bRecord);
 
 }  // namespace CDictOpera2

@@ -10,6 +10,7 @@
 #include "Arx/AcDbCore.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/Subcatch.h"
 #include "entities/UnderlyingSurfaceEdit.h"
 
@@ -32,24 +33,24 @@ enum ItemValueResult : int {
 // or any other kind (which prints "\n不支持的类型输入 %d" on the command
 // line); -5004, before the kind is looked at, when the object's model kind
 // cannot be determined.
-extern "C" int SWMMGetCurEntiyDataValue(AcDbObjectId id, int kind, CString& value);
+extern "C" SWMMDM_API int SWMMGetCurEntiyDataValue(AcDbObjectId id, int kind, CString& value);
 
 namespace DMPub {
 
 // True when the usages' percentages add up to more than 0.001 away from 0.
-bool CheckHasTraUnderSurface(
+SWMMDM_API bool CheckHasTraUnderSurface(
     const CArray<SysEntity::CEDTraditionUnderlyingSurfaceEdit, SysEntity::CEDTraditionUnderlyingSurfaceEdit&>& usages);
-bool CheckHasTraUnderSurface(const CArray<SysEntity::CEDTraditionUnderlyingSurfaceEdit>& usages);
+SWMMDM_API bool CheckHasTraUnderSurface(const CArray<SysEntity::CEDTraditionUnderlyingSurfaceEdit>& usages);
 
 // Whether the library's pollutants hold one of that name (ignoring case).
-bool IsPollute(const CString& name);
+SWMMDM_API bool IsPollute(const CString& name);
 
 // Replaces `names` by the names of a kind's items: 23 the transects of the
 // transect library file (the project's copy when it has one, else the
 // user's; none when neither reads), 24 the library's working LID controls,
 // 32 none; 5100. Any other kind prints "\n不支持的类型输入 %d" and gives
 // -5001 (the list emptied).
-int GetItemDataNameLists(int kind, CStringArray& names, int unused = 0);
+SWMMDM_API int GetItemDataNameLists(int kind, CStringArray& names, int unused = 0);
 
 // Puts the LID control named `value` (trimmed on the right; ignoring case,
 // among the library's working controls) on a storm plot as its single LID
@@ -61,17 +62,17 @@ int GetItemDataNameLists(int kind, CStringArray& names, int unused = 0);
 // other than 24 (with the command-line message), a plot with several
 // usages, an unknown control or a failed mark or store (the record stored
 // before is kept); -5004 when the object's model kind cannot be determined.
-int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int unused = 0);
+SWMMDM_API int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int unused = 0);
 
 // The node into which the LID underdrains of a subcatchment discharge, kept
 // on the usages whose control is in the library's working controls and is
 // of a LID type other than 4 and 5; other usages keep their own drain-to.
 // Sets it (trimmed on both sides) on every such usage: 1.
-int SetSubCatchLidDrainFlow(const CString& node, SysEntity::CEDSubcatch& sub);
+SWMMDM_API int SetSubCatchLidDrainFlow(const CString& node, SysEntity::CEDSubcatch& sub);
 // The drain-to of the first such usage: 1 when it is not empty; 0 (node "")
 // otherwise.
-int GetSubCatchLidDrainFlow(const SysEntity::CEDSubcatch& sub, CString& node);
+SWMMDM_API int GetSubCatchLidDrainFlow(const SysEntity::CEDSubcatch& sub, CString& node);
 // Empties it on every such usage: 1.
-int ClearSubCatchLidDrainFlow(SysEntity::CEDSubcatch& sub);
+SWMMDM_API int ClearSubCatchLidDrainFlow(SysEntity::CEDSubcatch& sub);
 
 }  // namespace DMPub

@@ -5,6 +5,7 @@
 
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/LidDetailDef.h"
 
 namespace DMPub {
@@ -15,13 +16,13 @@ using StructureLayerArray = CArray<CSwmmLIDStructureLayerDef, CSwmmLIDStructureL
 // without "Records" leaves `layers` as it was and still gives 1). 0, layers
 // untouched, for a missing file, one that does not load or has another
 // root, or a "ProductVersion" other than "3.0" (ignoring case).
-int LoadLIDStructureLayerData(CString path, StructureLayerArray& layers);
+SWMMDM_API int LoadLIDStructureLayerData(CString path, StructureLayerArray& layers);
 // Writes the layers into the file, keeping whatever else an existing file
 // holds: 1, or 0 when the file cannot be written or an existing file does
 // not load (damaged, empty, another root), which is then left untouched.
-int SaveLIDStructureLayerData(CString path, StructureLayerArray& layers);
+SWMMDM_API int SaveLIDStructureLayerData(CString path, StructureLayerArray& layers);
 // Loads (`bLoad` non-zero) or saves; always 1, whatever the load or save
 // gave (callers that need the outcome call them directly).
-int DoExchangeLIDStructureLayerData(CString path, StructureLayerArray& layers, int bLoad);
+SWMMDM_API int DoExchangeLIDStructureLayerData(CString path, StructureLayerArray& layers, int bLoad);
 
 }  // namespace DMPub

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "Win/WideFormat.h"
 
 namespace vlog {
@@ -28,7 +29,7 @@ std::array<vplat::FmtArg, sizeof...(A)> CaptureArgs(const A&... args) {
 
 }  // namespace vlog
 
-class CLog {
+class SWMMDM_API CLog {
  public:
   // Levels; a line is written when its level is at least the set level.
   static constexpr int kDebug = 0;
@@ -154,7 +155,7 @@ class CLog {
 };
 
 // The library's one log writer.
-CLog* AfxGetCLog();
+SWMMDM_API CLog* AfxGetCLog();
 
 // Where a log call stands: the format and the caller's source file and line,
 // filled in by the compiler at the call. The source file keeps '\\' as its

@@ -11,12 +11,13 @@
 
 #include "Arx/AcDbCore.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/Landuse.h"
 #include "entities/SubcatchPlots.h"
 
 // The building category of a water-supply plot of type 2 (population given
 // as a number of persons).
-struct GsParamCategory {
+struct SWMMDM_API GsParamCategory {
   CString name = L"普通住宅I、II、III";
   int nValue = 0;
   double dFlowFactor = 3.0;  // factor of the type-2 design flow
@@ -26,7 +27,7 @@ struct GsParamCategory {
 
 // A water-supply plot's parameter block. Types 0 to 3 (see the name
 // operations); type 2 alone uses the category.
-struct GsParamBlockData {
+struct SWMMDM_API GsParamBlockData {
   GsParamBlockData(const CString& bh = L"", int type = 0, double area = 0.0, double a = 0.0, double b = 0.0,
                    double jzll = 0.0);
   // Starts from a default category, then assigns.
@@ -87,7 +88,7 @@ struct GsParamBlockData {
 // A sewage plot's parameter block. Types 0 (population density / sewage
 // quota), 1 and 3 (sewage index / total variation coefficient); type 2 has
 // no parameters.
-struct WsParamBlockData {
+struct SWMMDM_API WsParamBlockData {
   WsParamBlockData(const CString& bh = L"", int type = 0, double area = 0.0, double a = 0.0, double b = 0.0,
                    double jzll = 0.0);
 
@@ -139,7 +140,7 @@ struct WsParamBlockData {
 };
 
 // A storm plot's parameter block (read and written by the host modules).
-struct YsParamBlockData {
+struct SWMMDM_API YsParamBlockData {
   YsParamBlockData(const CString& bh = L"", double area = 0.0, double xs = 0.6, double jzll = 0.0,
                    double kzl = 80.0);
 
@@ -167,11 +168,11 @@ struct YsParamBlockData {
 };
 
 // Named presets of the host modules.
-struct Str2WsParam {
+struct SWMMDM_API Str2WsParam {
   CString key;
   WsParamBlockData value;
 };
-struct Str2YsParam {
+struct SWMMDM_API Str2YsParam {
   CString key;
   YsParamBlockData value;
 };
@@ -198,13 +199,13 @@ namespace DMPub {
 // the flow) and the four titles "TITLE_AREA", "TITLE_A", "TITLE_B",
 // "TITLE_JZLL". Other attributes are left alone. False when the block does
 // not open for write.
-bool SetGSParamBlockData(const AcDbObjectId& id, const GsParamBlockData& data);
-bool SetWSParamBlockData(const AcDbObjectId& id, const WsParamBlockData& data);
+SWMMDM_API bool SetGSParamBlockData(const AcDbObjectId& id, const GsParamBlockData& data);
+SWMMDM_API bool SetWSParamBlockData(const AcDbObjectId& id, const WsParamBlockData& data);
 // Reads the six value tags (ignoring case) into the record, whose values are
 // reset first (the category is kept; a missing tag leaves its value reset).
 // False, record untouched, when the block's attributes cannot be read.
-bool GetGSParamBlockData(const AcDbObjectId& id, GsParamBlockData& data);
-bool GetWSParamBlockData(const AcDbObjectId& id, WsParamBlockData& data);
+SWMMDM_API bool GetGSParamBlockData(const AcDbObjectId& id, GsParamBlockData& data);
+SWMMDM_API bool GetWSParamBlockData(const AcDbObjectId& id, WsParamBlockData& data);
 
 // Pushes a land use's water data into a plot and its block: the plot takes
 // the block's area, the land use's name and its sewage (water-supply) data,
@@ -214,7 +215,7 @@ bool GetWSParamBlockData(const AcDbObjectId& id, WsParamBlockData& data);
 // and the block written; 0 when the block cannot be read or the record not
 // stored (the plot record, the stored record and the block stay as they
 // were), or the block writer's failure.
-int UpdateParamToWSBlock(const SysEntity::CEDLanduse& landuse, AcDbObjectId id, SysEntity::CEDSubcatchWS& plot);
-int UpdateParamToJSBlock(const SysEntity::CEDLanduse& landuse, AcDbObjectId id, SysEntity::CEDSubcatchJS& plot);
+SWMMDM_API int UpdateParamToWSBlock(const SysEntity::CEDLanduse& landuse, AcDbObjectId id, SysEntity::CEDSubcatchWS& plot);
+SWMMDM_API int UpdateParamToJSBlock(const SysEntity::CEDLanduse& landuse, AcDbObjectId id, SysEntity::CEDSubcatchJS& plot);
 
 }  // namespace DMPub

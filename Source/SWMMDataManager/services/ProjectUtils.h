@@ -3,20 +3,21 @@
 #pragma once
 
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 namespace ProjectUtils {
 
 // The project file path as given (kept for the host's callers).
-CString GetSwdtFileAbsPath(const CString& path);
+SWMMDM_API CString GetSwdtFileAbsPath(const CString& path);
 // The file name of `path` cut before its last "." ("D:\\S\\Plan.swdt" gives
 // "Plan"); "" when the file name holds no ".".
-CString GetProjectNameByFile(const CString& path);
+SWMMDM_API CString GetProjectNameByFile(const CString& path);
 // The sibling of a solution file (".inp", ".rpt", ".out" or ".swdt", any
 // case) with the extension ".out"; the trimmed path itself when it already
 // ends in ".out"; "" for a trimmed path shorter than five characters or with
 // another extension.
-CString ConvertToOutFilePath(const CString& path);
+SWMMDM_API CString ConvertToOutFilePath(const CString& path);
 // As ConvertToOutFilePath with the extension ".rpt".
-CString ConvertToRptFilePath(const CString& path);
+SWMMDM_API CString ConvertToRptFilePath(const CString& path);
 
 }  // namespace ProjectUtils

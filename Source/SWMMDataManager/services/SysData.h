@@ -9,6 +9,7 @@
 
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/Aquifer.h"
 #include "entities/CtrlScheme.h"
 #include "entities/Curve.h"
@@ -27,13 +28,13 @@
 class CSysData;
 
 // The one library of the process, created (empty) on first use; loads nothing.
-CSysData* AfxGetSysData();
+SWMMDM_API CSysData* AfxGetSysData();
 
 // The library. The arrays are public: the data manager and the input-file
 // writer read them directly. The LID controls, land uses and rainfall series
 // are each kept twice: as a store of named solutions (cities) and as a
 // working array holding copies of the items of the solution the project uses.
-class CSysData {
+class SWMMDM_API CSysData {
  public:
   using ZelTypeDef = SysEntity::ZelTypeDef;
 

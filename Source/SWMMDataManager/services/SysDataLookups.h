@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 #include "entities/Landuse.h"
 
 namespace DMPub {
@@ -14,6 +15,6 @@ namespace DMPub {
 // The ID of the first library surface type (in array order) whose LID
 // control names hold `lidName` ignoring case: 1 and the ID in `category`;
 // 0 and `category` untouched when no surface type lists it.
-int GetUnderSurfaceCategory(const CString& lidName, CString& category);
+SWMMDM_API int GetUnderSurfaceCategory(const CString& lidName, CString& category);
 
 }  // namespace DMPub

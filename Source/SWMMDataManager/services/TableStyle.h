@@ -5,6 +5,7 @@
 
 #include "Arx/AcDbCore.h"
 #include "Mfc/CString.h"
+#include "SWMMExport.h"
 
 class CXTPPropExchange;
 
@@ -18,7 +19,7 @@ enum TableType : int {
 
 }  // namespace SysEntity
 
-class CTableStyle {
+class SWMMDM_API CTableStyle {
  public:
   // The defaults below, table kind 0 (the same defaults serve both kinds).
   CTableStyle() = default;
