@@ -10,28 +10,9 @@
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgRead.h"
+#include "services/OpenedObject.h"
 
 namespace SysEntity {
-
-namespace {
-
-// Closes an opened object when it leaves scope.
-struct ObjectCloser {
-  void operator()(AcDbObject* object) const {
-    if (object) object->close();
-  }
-};
-using OpenedObject = std::unique_ptr<AcDbObject, ObjectCloser>;
-
-// An in-memory filer on the object's database, or on the working database
-// when the object belongs to none.
-std::unique_ptr<AcDbDwgFiler> MakeFiler(AcDbObject* object) {
-  AcDbDatabase* db = object->database();
-  if (!db) db = acdbHostApplicationServices()->workingDatabase();
-  return std::unique_ptr<AcDbDwgFiler>(VoAcadBase::CreateMemFiler(db));
-}
-
-}  // namespace
 
 CSwmmXData::CSwmmXData() = default;
 
@@ -147,12 +128,11 @@ void CSwmmXData::DebugPrint(int header) const {
 
 Acad::ErrorStatus CSwmmXData::SWSetObjectXData(AcDbObjectId id, const CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
-  AcDbObject* raw = nullptr;
-  const Acad::ErrorStatus es = acdbOpenAcDbObject(raw, id, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  OpenedObject object(raw);
+  COpenedObject<AcDbObject> object;
+  if (const Acad::ErrorStatus es = object.Open(id, AcDb::kForWrite)) return es;
 
-  std::unique_ptr<AcDbDwgFiler> filer = MakeFiler(object.get());
+  std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(object.get());
+  if (!filer) return Acad::eNullObjectPointer;
   const Acad::ErrorStatus written = data.DwgOutFields(filer.get());
   if (written != Acad::eOk) return written;
   return VoAcadBase::WriteXDataRecord(object.get(), application, filer.get());
@@ -160,17 +140,16 @@ Acad::ErrorStatus CSwmmXData::SWSetObjectXData(AcDbObjectId id, const CSwmmXData
 
 Acad::ErrorStatus CSwmmXData::SWGetObjectXData(AcDbObjectId id, CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
-  AcDbObject* raw = nullptr;
-  const Acad::ErrorStatus es = acdbOpenAcDbObject(raw, id, AcDb::kForRead);
-  if (es != Acad::eOk) return es;
-  OpenedObject object(raw);
+  COpenedObject<AcDbObject> object;
+  if (const Acad::ErrorStatus es = object.Open(id, AcDb::kForRead)) return es;
   return SWReadXDataFromFiler(object.get(), data, application);
 }
 
 Acad::ErrorStatus CSwmmXData::SWReadXDataFromFiler(AcDbObject* object, CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
   if (!object) return Acad::eNullObjectPointer;
-  std::unique_ptr<AcDbDwgFiler> filer = MakeFiler(object);
+  std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(object);
+  if (!filer) return Acad::eNullObjectPointer;
   const Acad::ErrorStatus es = VoAcadBase::ReadXDataRecord(object, application, filer.get());
   if (es != Acad::eOk) return es;
   return data.DwgInFields(filer.get());

@@ -20,8 +20,6 @@
 
 namespace {
 
-using DMPubDetail::COpenedObject;
-
 // The flow method a sewage block's "TYPE" stands for.
 SysEntity::CEDWSFlowData::WSFlowCalcMethod SewageMethodOfType(int type) {
   if (type == 0) return SysEntity::CEDWSFlowData::eCalcByPopulation;
