@@ -77,6 +77,15 @@ bool CoversPlot(const CEDLidEdit& usage, double area) {
   }
 }
 
+// Whether the object holds a record under the entity key that does not read
+// as a storm plot's (a newer layout, a record cut short, an entry that is no
+// record), or cannot be looked at: such a record is never written over.
+bool HoldsUnreadableRecord(const AcDbObjectId& id) {
+  CEDSubcatch stored;
+  const Acad::ErrorStatus es = LoadEntData(stored, id);
+  return es != Acad::eOk && es != Acad::eKeyNotFound;
+}
+
 // The record stored on the object under the entity key, read raw into the
 // memory filer `values`; false when there is none.
 bool ReadStoredValues(const AcDbObjectId& id, AcDbDwgFiler* values) {
@@ -229,6 +238,7 @@ int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int) {
   if (!GetEntityTypeDef(id, modelKind)) return kItemValueUnknown;
   if (kind != SysEntity::eLidControl) return RefuseKind(kind);
   if (modelKind != SysEntity::eSubcatch) return kItemValueRefused;
+  if (HoldsUnreadableRecord(id)) return kItemValueRefused;
 
   CEDSubcatch plot;
   plot.SetObjectId(id);

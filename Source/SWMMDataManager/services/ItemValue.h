@@ -58,9 +58,11 @@ int GetItemDataNameLists(int kind, CStringArray& names, int unused = 0);
 // covering the whole plot (width sqrt of the "DHSMJ" area in m2, 100 m
 // without area). The plot is marked as a storm plot and its record stored:
 // 5100. -5001 for an invalid id, an object that is not a storm plot, a kind
-// other than 24 (with the command-line message), a plot with several
-// usages, an unknown control or a failed mark or store (the record stored
-// before is kept); -5004 when the object's model kind cannot be determined.
+// other than 24 (with the command-line message), a plot whose stored record
+// does not read (a newer layout, a record cut short: nothing is written), a
+// plot with several usages, an unknown control or a failed mark or store
+// (the record stored before is kept); -5004 when the object's model kind
+// cannot be determined.
 int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int unused = 0);
 
 // The node into which the LID underdrains of a subcatchment discharge, kept
