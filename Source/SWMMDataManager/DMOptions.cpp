@@ -1,9 +1,9 @@
 // The SWMM run options of one drawing.
 #include "DMOptions.h"
 
+#include "entities/DwgFields.h"
 #include "services/DMPubFolders.h"
 #include "Win/Clock.h"
-#include "entities/DwgRead.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "entities/CtrlScheme.h"
 
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

@@ -5,6 +5,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 using namespace SysEntity;
@@ -15,15 +17,6 @@ namespace {
 constexpr double kHatchScaleTolerance = 0.00001;
 
 bool SameText(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
-
-// Runs exchange(section) on the child section `key` of `px`; 0 for a null
-// exchange, else 1 (a section missing on load is skipped).
-template <class Exchange>
-int ExchangeInSection(CXTPPropExchange* px, LPCTSTR key, Exchange&& exchange) {
-  if (!px) return 0;
-  PX_ChildSection(px, key, exchange);
-  return 1;
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ bool CSwmmLIDStructureLayerDef::operator==(const CSwmmLIDStructureLayerDef& othe
 // ---------------------------------------------------------------- parameter structures
 
 int GreenRoofDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"GreenRoofDetailParm", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"GreenRoofDetailParm", [this](CXTPPropExchange* s) {
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
     PX_Int(s, L"SustainType", SustainType);
@@ -105,7 +98,7 @@ bool GreenRoofDetailParm::operator!=(const GreenRoofDetailParm& other) const {
 }
 
 int PerviousPavementDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"PerviousPavementDetailParam",
+  return PX_ChildSection(px, L"PerviousPavementDetailParam",
                            [this](CXTPPropExchange* s) { PX_Double(s, L"Width", Width); });
 }
 
@@ -114,7 +107,7 @@ bool PerviousPavementDetailParm::operator!=(const PerviousPavementDetailParm& ot
 }
 
 int GrassSwaleDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"GrassSwaleDetailParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"GrassSwaleDetailParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"Shape", Shape);
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
@@ -126,7 +119,7 @@ bool GrassSwaleDetailParm::operator!=(const GrassSwaleDetailParm& other) const {
 }
 
 int TreePoolDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"TreePoolDetailParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"TreePoolDetailParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"Shape", Shape);
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
@@ -144,7 +137,7 @@ bool TreePoolDetailParm::operator!=(const TreePoolDetailParm& other) const {
 }
 
 int PipeParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"PipeParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"PipeParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"HasPipe", HasPipe);
     PX_Double(s, L"Size", Size);
     PX_String(s, L"StructureLayer", StructureLayer);

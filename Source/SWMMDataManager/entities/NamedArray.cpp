@@ -7,7 +7,7 @@
 
 #include "Arx/AcEdHost.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 #include "services/DMPubText.h"
 
 namespace SysEntity {
@@ -28,18 +28,6 @@ bool Exceeds(const Entry& entry, const Entry& placed, int key) {
 }
 
 }  // namespace
-
-Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values) {
-  Adesk::UInt32 count = 0;
-  const Acad::ErrorStatus es = ReadValue(filer, count);
-  if (es != Acad::eOk) return es;
-  return ReadItems(filer, count, [&values](AcDbDwgFiler* f) {
-    double v = 0.0;
-    const Acad::ErrorStatus itemStatus = ReadValue(f, v);
-    if (itemStatus == Acad::eOk) values.append(v);
-    return itemStatus;
-  });
-}
 
 CNamedArray::CNamedArray() : m_values(0, 8) {}
 

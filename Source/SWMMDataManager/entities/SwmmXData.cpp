@@ -9,7 +9,7 @@
 #include "Mfc/MessageBox.h"
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 #include "services/OpenedObject.h"
 
 namespace SysEntity {

@@ -6,6 +6,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordArrays.h"
 #include "entities/RecordHelpers.h"
 #include "services/DMPubTime.h"
