@@ -179,31 +179,18 @@ int CSwmmLIDDetailDef::DoExchange(CXTPPropExchange* px) {
 
   auto section = px->GetSection(L"StructureLayers");
   if (!section) return 1;
-  auto layers = section->GetEnumerator(L"StructureLayer");
-  POSITION pos = layers->GetPosition(static_cast<DWORD>(m_StruLayers.GetSize()));
-  if (px->IsStoring()) {
-    for (const CSwmmLIDStructureLayerDef& layer : m_StruLayers) {
-      auto element = layers->GetNext(pos);
-      if (!element) continue;
-      CString name = layer.GetID();
-      double height = layer.GetHeight();
-      PX_String(element.get(), L"Name", name);
-      PX_Double(element.get(), L"Height", height);
-    }
-    return 1;
-  }
-  while (pos) {
-    auto element = layers->GetNext(pos);
-    if (!element) continue;
-    CString name;
-    double height = 0.0;
-    PX_String(element.get(), L"Name", name);
-    PX_Double(element.get(), L"Height", height);
+  const bool storing = px->IsStoring();
+  ForEachElement(section.get(), L"StructureLayer", m_StruLayers.GetSize(), [&](CXTPPropExchange* element, INT_PTR i) {
+    CString name = storing ? m_StruLayers[i].GetID() : CString();
+    double height = storing ? m_StruLayers[i].GetHeight() : 0.0;
+    PX_String(element, L"Name", name);
+    PX_Double(element, L"Height", height);
+    if (storing) return;
     CSwmmLIDStructureLayerDef layer;
     layer.SetID(name);
     layer.SetHeight(height);
     m_StruLayers.Add(layer);
-  }
+  });
   return 1;
 }
 

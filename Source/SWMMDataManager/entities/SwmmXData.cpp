@@ -10,6 +10,7 @@
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "services/OpenedObject.h"
 
 namespace SysEntity {
@@ -52,30 +53,16 @@ int CSwmmXData::DoExchange(CXTPPropExchange* px) {
 
   std::unique_ptr<CXTPPropExchange> texts = px->GetSection(L"RecordsStrs");
   if (!texts) return 1;
-  CXTPPropExchangeEnumerator items(texts.get(), L"Record");
-  if (px->IsLoading()) {
-    m_namedTexts.RemoveAll();
-    POSITION pos = items.GetPosition();
-    while (pos) {
-      std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-      if (!record) break;
-      CString name, text;
-      PX_String(record.get(), L"RecName", name);
-      PX_String(record.get(), L"RecVal", text);
-      m_namedTexts.SetAt(name, text);
-    }
-    return 1;
-  }
-
-  POSITION pos = items.GetPosition(static_cast<DWORD>(m_namedTexts.GetCount()));
-  for (POSITION at = m_namedTexts.GetStartPosition(); at && pos;) {
+  const bool storing = px->IsStoring();
+  if (!storing) m_namedTexts.RemoveAll();
+  POSITION at = m_namedTexts.GetStartPosition();
+  ForEachElement(texts.get(), L"Record", m_namedTexts.GetCount(), [&](CXTPPropExchange* record, INT_PTR) {
     CString name, text;
-    m_namedTexts.GetNextAssoc(at, name, text);
-    std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-    if (!record) break;
-    PX_String(record.get(), L"RecName", name);
-    PX_String(record.get(), L"RecVal", text);
-  }
+    if (storing) m_namedTexts.GetNextAssoc(at, name, text);
+    PX_String(record, L"RecName", name);
+    PX_String(record, L"RecVal", text);
+    if (!storing) m_namedTexts.SetAt(name, text);
+  });
   return 1;
 }
 

@@ -246,22 +246,16 @@ int CEDCityRainData::DoExchange(CXTPPropExchange* px) {
   PX_String(px, L"CityName", CityName);
   auto section = px->GetSection(L"Records");
   if (!section) return 1;  // no series in the file: keep them
-  auto records = section->GetEnumerator(L"Record");
-  POSITION pos = records->GetPosition(static_cast<DWORD>(TimeSeries.GetSize()));
-  if (px->IsStoring()) {
-    for (CEDTimeSeries& series : TimeSeries) {
-      auto element = records->GetNext(pos);
-      if (element) series.DoExchange(element.get());
+  const bool storing = px->IsStoring();
+  ForEachElement(section.get(), L"Record", TimeSeries.GetSize(), [&](CXTPPropExchange* element, INT_PTR i) {
+    if (storing) {
+      TimeSeries[i].DoExchange(element);
+      return;
     }
-    return 1;
-  }
-  while (pos) {
-    auto element = records->GetNext(pos);
-    if (!element) continue;
     CEDTimeSeries series;
-    series.DoExchange(element.get());
+    series.DoExchange(element);
     TimeSeries.Add(series);
-  }
+  });
   return 1;
 }
 

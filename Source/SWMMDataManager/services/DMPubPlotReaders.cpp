@@ -11,6 +11,7 @@
 #include "Vo/FndBase.h"
 #include "Win/FileSystem.h"
 #include "Win/Numbers.h"
+#include "entities/PxFields.h"
 #include "services/EntDataIO.h"
 #include "services/DMPubBlockAttr.h"
 #include "services/DMPubDrawing.h"
@@ -68,7 +69,7 @@ int LoadSubCatchDataFile(const CString& path,
   auto list = base ? base->GetSection(L"Records") : nullptr;
   if (!list) return 1;
   records.RemoveAll();
-  DMTemplateDetail::ForEachElement(list.get(), L"Record", [&](CXTPPropExchange* element) {
+  SysEntity::ForEachElement(list.get(), L"Record", 0, [&](CXTPPropExchange* element, INT_PTR) {
     SysEntity::CEDSubCatchData record;
     record.DoExchange(element);
     records.Add(record);
