@@ -244,18 +244,7 @@ int CEDCityRainData::Merge(const CEDCityRainData& other) {
 int CEDCityRainData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // the owner always hands a section; nothing to do without one
   PX_String(px, L"CityName", CityName);
-  auto section = px->GetSection(L"Records");
-  if (!section) return 1;  // no series in the file: keep them
-  const bool storing = px->IsStoring();
-  ForEachElement(section.get(), L"Record", TimeSeries.GetSize(), [&](CXTPPropExchange* element, INT_PTR i) {
-    if (storing) {
-      TimeSeries[i].DoExchange(element);
-      return;
-    }
-    CEDTimeSeries series;
-    series.DoExchange(element);
-    TimeSeries.Add(series);
-  });
+  PX_Records(px, L"Records", TimeSeries);  // no series in the file: keep them
   return 1;
 }
 
