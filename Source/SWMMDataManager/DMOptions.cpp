@@ -4,7 +4,7 @@
 #include "Vo/FndBase.h"
 #include "Win/Clock.h"
 #include "Win/Numbers.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 #include "services/CivilTime.h"
 #include "services/DMPubFolders.h"
 

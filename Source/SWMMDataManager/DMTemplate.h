@@ -31,6 +31,7 @@
 #include "Mfc/CString.h"
 #include "Xtp/PropExchange.h"
 #include "entities/CtrlScheme.h"
+#include "entities/PxFields.h"
 #include "entities/TypeInfo.h"
 
 namespace DMTemplateDetail {
@@ -73,18 +74,6 @@ class NameSet {
   std::set<std::wstring> m_names;
 };
 
-// Calls visit(section) for each child element `name` of `parent`, in
-// document order; nothing for a null parent.
-template <class Visit>
-void ForEachElement(CXTPPropExchange* parent, LPCTSTR name, Visit&& visit) {
-  if (!parent) return;
-  auto enumerator = parent->GetEnumerator(name);
-  for (POSITION pos = enumerator->GetPosition(0); pos;) {
-    auto element = enumerator->GetNext(pos);
-    if (element) visit(element.get());
-  }
-}
-
 // Loading: the list becomes one record per element `name` of `parent`, each
 // built with its defaults, given `kind` (-1 keeps the constructor's kind) and
 // read by its DoExchange. With `unique`, a record whose ID came before is
@@ -94,7 +83,7 @@ void LoadRecordList(CXTPPropExchange* parent, LPCTSTR name, SysEntity::ZelTypeDe
                     bool unique) {
   items.RemoveAll();
   NameSet seen;
-  ForEachElement(parent, name, [&](CXTPPropExchange* element) {
+  SysEntity::ForEachElement(parent, name, 0, [&](CXTPPropExchange* element, INT_PTR) {
     T record;
     if (kind != SysEntity::kNoType) record.SetType(kind);
     record.DoExchange(element);
@@ -149,7 +138,7 @@ void LoadSolutionList(CXTPPropExchange& root, const SolutionNames& names, CArray
   auto collection = kindSection ? kindSection->GetSection(names.collection) : nullptr;
   solutions.RemoveAll();
   NameSet seen;
-  ForEachElement(collection.get(), names.element, [&](CXTPPropExchange* element) {
+  SysEntity::ForEachElement(collection.get(), names.element, 0, [&](CXTPPropExchange* element, INT_PTR) {
     T solution;
     solution.DoExchange(element);
     if (seen.Insert(solution.GetName())) solutions.Add(solution);

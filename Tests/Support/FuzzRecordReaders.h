@@ -8,6 +8,7 @@
 #include "entities/BuildupWashoff.h"
 #include "entities/Climate.h"
 #include "entities/CtrlScheme.h"
+#include "entities/DwgFields.h"
 #include "entities/Gage.h"
 #include "entities/Curve.h"
 #include "entities/Groundwater.h"

@@ -1,5 +1,5 @@
 // Property exchanges stored to and loaded from XML text, for tests of the
-// records' DoExchange.
+// records' DoExchange, and the shape of such text read with the XML library.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,13 @@ std::string StoreXml(const std::function<void(CXTPPropExchange*)>& exchange, con
 // not parse or its root has another name (exchange is then not run).
 bool LoadXml(const std::string& xml, const std::function<void(CXTPPropExchange*)>& exchange,
              const wchar_t* root = L"Root");
+
+// The names of the child elements, in document order and joined by blanks
+// ("sName bInited eType"), of the root element of `xml` or, with `path`
+// ("Records", "A/B"), of the element that path names below the root (each
+// step the first child of that name); "" when the text does not parse or
+// there is no such element.
+std::string ChildNames(const std::string& xml, const char* path = "");
 
 // A record's DoExchange stored into the root; its result goes to *result when given.
 template <class Record>

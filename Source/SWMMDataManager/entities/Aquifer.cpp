@@ -2,7 +2,7 @@
 #include "entities/Aquifer.h"
 
 #include "Xtp/PropExchange.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
 
 namespace SysEntity {
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

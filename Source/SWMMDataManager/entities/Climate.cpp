@@ -6,24 +6,15 @@
 #include "Vo/AcadBase.h"
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 #include "entities/NamedArray.h"
-#include "entities/RecordHelpers.h"
+#include "entities/PxFields.h"
 
 using SysEntity::kDwgVersion100010;
 
 namespace {
 
 constexpr int kMonthCount = 12;
-
-// Runs exchange(section) on the child section `name`, then releases it. 0 for
-// a null exchange; a section missing on load is skipped (still 1).
-template <class Exchange>
-int ExchangeInSection(CXTPPropExchange* px, LPCTSTR name, Exchange&& exchange) {
-  if (!px) return 0;
-  SysEntity::PX_ChildSection(px, name, exchange);
-  return 1;
-}
 
 // The monthly values as one text (as PX_DoubleList keeps a list). Loading
 // replaces them only by a text of exactly twelve values; a missing key, or a
@@ -38,12 +29,6 @@ void ExchangeMonthly(CXTPPropExchange* px, LPCTSTR key, AcArray<double>& values)
 template <class E>
 void WriteEnum16(AcDbDwgFiler* filer, E value) {
   filer->writeInt16(static_cast<Adesk::Int16>(static_cast<int>(value)));
-}
-
-// A UInt32 count and the values as Doubles.
-void WriteDoubleArray(AcDbDwgFiler* filer, const AcArray<double>& values) {
-  filer->writeUInt32(static_cast<Adesk::UInt32>(values.length()));
-  for (const double v : values) filer->writeDouble(v);
 }
 
 // A count-prefixed array read whole; `values` is replaced only then. The
@@ -81,7 +66,7 @@ Acad::ErrorStatus ReadClimateVersion(AcDbDwgFiler* filer) {
 CSwmmTemperature::CSwmmTemperature() : m_source(SysEntity::eTempSrcNone), m_readFromDate(false) {}
 
 int CSwmmTemperature::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"Temperature", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"Temperature", [this](CXTPPropExchange* s) {
     SysEntity::PX_Enum(s, L"TemperatureDataSource", m_source);
     s->ExchangeString(L"TemperatureCurve", m_curve);
     s->ExchangeString(L"ClimateFile", m_climateFile);
@@ -116,7 +101,7 @@ Acad::ErrorStatus CSwmmTemperature::DwgInFields(AcDbDwgFiler* filer) {
 CSwmmEvaporation::CSwmmEvaporation() : m_source(SysEntity::eEvapSrcConstant), m_rate(0.0), m_dryOnly(false) {}
 
 int CSwmmEvaporation::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"Evaporation", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"Evaporation", [this](CXTPPropExchange* s) {
     SysEntity::PX_Enum(s, L"EvaporationDataSource", m_source);
     s->ExchangeDouble(L"EvaporationRate", m_rate);
     s->ExchangeString(L"EvaporationCurve", m_curve);
@@ -132,8 +117,8 @@ Acad::ErrorStatus CSwmmEvaporation::DwgOutFields(AcDbDwgFiler* filer) const {
   WriteEnum16(filer, m_source);
   filer->writeDouble(m_rate);
   filer->writeString(m_curve);
-  WriteDoubleArray(filer, m_panCoeffs);
-  WriteDoubleArray(filer, m_monthly);
+  SysEntity::WriteDoubleArray(filer, m_panCoeffs);
+  SysEntity::WriteDoubleArray(filer, m_monthly);
   filer->writeBool(m_dryOnly);
   filer->writeString(m_recoveryPattern);
   return filer->filerStatus();
@@ -159,7 +144,7 @@ CSwmmWindSpeed::CSwmmWindSpeed() : m_source(SysEntity::eWindSrcMonthly) {
 }
 
 int CSwmmWindSpeed::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"WindSpeed", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"WindSpeed", [this](CXTPPropExchange* s) {
     SysEntity::PX_Enum(s, L"WindSpeedDataSource", m_source);
     ExchangeMonthly(s, L"MonthlyWindSpeed", m_monthly);
   });
@@ -168,7 +153,7 @@ int CSwmmWindSpeed::DoExchange(CXTPPropExchange* px) {
 Acad::ErrorStatus CSwmmWindSpeed::DwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt32(kDwgVersion100010);
   WriteEnum16(filer, m_source);
-  WriteDoubleArray(filer, m_monthly);
+  SysEntity::WriteDoubleArray(filer, m_monthly);
   return filer->filerStatus();
 }
 
@@ -187,7 +172,7 @@ CSwmmSnowmelt::CSwmmSnowmelt()
     : m_snowTemp(0.0), m_ati(0.5), m_rnm(0.6), m_elev(0.0), m_latitude(50.0), m_longitudeCorr(0.0) {}
 
 int CSwmmSnowmelt::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"Snowmelt", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"Snowmelt", [this](CXTPPropExchange* s) {
     s->ExchangeDouble(L"Snowtmp", m_snowTemp);
     s->ExchangeDouble(L"ATI", m_ati);
     s->ExchangeDouble(L"Rnm", m_rnm);
@@ -218,7 +203,7 @@ CSwmmAreaDeficit::CSwmmAreaDeficit()
     : m_imperviousType(SysEntity::eAreaDeficitCurveDefault), m_perviousType(SysEntity::eAreaDeficitCurveDefault) {}
 
 int CSwmmAreaDeficit::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"AreaDeficit", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"AreaDeficit", [this](CXTPPropExchange* s) {
     SysEntity::PX_DoubleList(s, L"DepthRatio", m_depthRatios);
     SysEntity::PX_Enum(s, L"ImperviousCurveType", m_imperviousType);
     SysEntity::PX_DoubleList(s, L"Impervious", m_impervious);
@@ -229,11 +214,11 @@ int CSwmmAreaDeficit::DoExchange(CXTPPropExchange* px) {
 
 Acad::ErrorStatus CSwmmAreaDeficit::DwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt32(kDwgVersion100010);
-  WriteDoubleArray(filer, m_depthRatios);
+  SysEntity::WriteDoubleArray(filer, m_depthRatios);
   WriteEnum16(filer, m_imperviousType);
-  WriteDoubleArray(filer, m_impervious);
+  SysEntity::WriteDoubleArray(filer, m_impervious);
   WriteEnum16(filer, m_perviousType);
-  WriteDoubleArray(filer, m_pervious);
+  SysEntity::WriteDoubleArray(filer, m_pervious);
   return filer->filerStatus();
 }
 
@@ -256,7 +241,7 @@ Acad::ErrorStatus CSwmmAreaDeficit::DwgInFields(AcDbDwgFiler* filer) {
 CSwmmClimate::CSwmmClimate() = default;
 
 int CSwmmClimate::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"Climate", [this](CXTPPropExchange* s) {
+  return SysEntity::PX_ChildSection(px, L"Climate", [this](CXTPPropExchange* s) {
     m_temperature.DoExchange(s);
     m_evaporation.DoExchange(s);
     m_windSpeed.DoExchange(s);

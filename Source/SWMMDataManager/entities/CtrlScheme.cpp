@@ -2,6 +2,8 @@
 #include "entities/CtrlScheme.h"
 
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {
@@ -147,21 +149,16 @@ int CEDCtrlScheme::DoExchange(CXTPPropExchange* px) {
   if (px->IsStoring()) {
     if (!section) return 1;
     section->EmptySection();
-    for (CEDCtrlRule& rule : Rules) {
-      auto element = section->AddSection(L"Rule");
-      if (element) rule.DoExchange(element.get());
-    }
+    ForEachElement(section.get(), L"Rule", Rules.GetSize(),
+                   [this](CXTPPropExchange* element, INT_PTR i) { Rules[i].DoExchange(element); });
     return 1;
   }
   Rules.RemoveAll();
   if (!section) return 1;
-  CXTPPropExchangeEnumerator elements(section.get(), L"Rule");
-  POSITION pos = elements.GetPosition();
-  while (pos) {
-    auto element = elements.GetNext(pos);
+  ForEachElement(section.get(), L"Rule", 0, [this](CXTPPropExchange* element, INT_PTR) {
     CEDCtrlRule rule;
-    if (element && rule.DoExchange(element.get()) != 0) Rules.Add(rule);
-  }
+    if (rule.DoExchange(element) != 0) Rules.Add(rule);
+  });
   return 1;
 }
 

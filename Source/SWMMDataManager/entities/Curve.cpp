@@ -2,7 +2,8 @@
 #include "entities/Curve.h"
 
 #include "Xtp/PropExchange.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

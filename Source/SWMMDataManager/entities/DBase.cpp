@@ -3,7 +3,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 
@@ -30,8 +31,7 @@ bool CDBase::SetId(CString name) {
 
 int CDBase::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_String(px, L"sName", sName);
-  sName.Trim();
+  PX_TrimmedString(px, L"sName", sName);
   VoFndBaseU::ExchangeYesNo(px, L"bInited", bInited, 1);
   int type = eType;
   PX_Int(px, L"eType", type);

@@ -3,19 +3,10 @@
 
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
-
-namespace {
-
-// A text value exchanged under `key`, then trimmed on both sides (in both directions).
-void ExchangeTrimmed(CXTPPropExchange* px, LPCTSTR key, CString& value) {
-  PX_String(px, key, value);
-  value.Trim();
-}
-
-}  // namespace
 
 CEntDataBase::CEntDataBase() : eType(kNoType) {}
 
@@ -64,9 +55,9 @@ bool CEntDataBase::SetType(ZelTypeDef type) {
 
 int CEntDataBase::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  ExchangeTrimmed(px, L"ID", ID);
-  ExchangeTrimmed(px, L"sDesc", sDesc);
-  ExchangeTrimmed(px, L"sTag", sTag);
+  PX_TrimmedString(px, L"ID", ID);
+  PX_TrimmedString(px, L"sDesc", sDesc);
+  PX_TrimmedString(px, L"sTag", sTag);
   if (px->IsStoring()) {
     CString handle = VoAcadBase::IdToHandleText(objectId);
     PX_String(px, L"AcadHandle", handle);
@@ -75,8 +66,7 @@ int CEntDataBase::DoExchange(CXTPPropExchange* px) {
   // Handles of the project and library files always name objects of the
   // host's working database.
   CString handle;
-  PX_String(px, L"AcadHandle", handle);
-  handle.Trim();
+  PX_TrimmedString(px, L"AcadHandle", handle);
   objectId.setNull();
   AcDbObjectId id;
   if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) ==

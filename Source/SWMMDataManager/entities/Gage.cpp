@@ -3,7 +3,8 @@
 
 #include "Vo/AcadBase.h"
 #include "Vo/FndBase.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

@@ -1,7 +1,8 @@
 // The groundwater link of a subcatchment.
 #include "entities/Groundwater.h"
 
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

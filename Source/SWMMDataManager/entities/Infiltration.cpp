@@ -1,6 +1,8 @@
 // The infiltration parameter records.
 #include "entities/Infiltration.h"
 
+#include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

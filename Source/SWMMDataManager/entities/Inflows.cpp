@@ -1,6 +1,8 @@
 // The inflow records of a node.
 #include "entities/Inflows.h"
 
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

@@ -3,6 +3,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

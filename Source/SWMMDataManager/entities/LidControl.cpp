@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
 #include "entities/EntLookup.h"
+#include "entities/PxFields.h"
 #include "entities/RecordArrays.h"
-#include "entities/RecordHelpers.h"
 
 namespace SysEntity {
 

@@ -5,6 +5,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 using namespace SysEntity;
@@ -15,15 +17,6 @@ namespace {
 constexpr double kHatchScaleTolerance = 0.00001;
 
 bool SameText(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
-
-// Runs exchange(section) on the child section `key` of `px`; 0 for a null
-// exchange, else 1 (a section missing on load is skipped).
-template <class Exchange>
-int ExchangeInSection(CXTPPropExchange* px, LPCTSTR key, Exchange&& exchange) {
-  if (!px) return 0;
-  PX_ChildSection(px, key, exchange);
-  return 1;
-}
 
 }  // namespace
 
@@ -97,7 +90,7 @@ bool CSwmmLIDStructureLayerDef::operator==(const CSwmmLIDStructureLayerDef& othe
 // ---------------------------------------------------------------- parameter structures
 
 int GreenRoofDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"GreenRoofDetailParm", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"GreenRoofDetailParm", [this](CXTPPropExchange* s) {
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
     PX_Int(s, L"SustainType", SustainType);
@@ -109,7 +102,7 @@ bool GreenRoofDetailParm::operator!=(const GreenRoofDetailParm& other) const {
 }
 
 int PerviousPavementDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"PerviousPavementDetailParam",
+  return PX_ChildSection(px, L"PerviousPavementDetailParam",
                            [this](CXTPPropExchange* s) { PX_Double(s, L"Width", Width); });
 }
 
@@ -118,7 +111,7 @@ bool PerviousPavementDetailParm::operator!=(const PerviousPavementDetailParm& ot
 }
 
 int GrassSwaleDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"GrassSwaleDetailParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"GrassSwaleDetailParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"Shape", Shape);
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
@@ -130,7 +123,7 @@ bool GrassSwaleDetailParm::operator!=(const GrassSwaleDetailParm& other) const {
 }
 
 int TreePoolDetailParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"TreePoolDetailParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"TreePoolDetailParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"Shape", Shape);
     PX_Double(s, L"Width", Width);
     PX_Double(s, L"Slope", Slope);
@@ -148,7 +141,7 @@ bool TreePoolDetailParm::operator!=(const TreePoolDetailParm& other) const {
 }
 
 int PipeParm::DoExchange(CXTPPropExchange* px) {
-  return ExchangeInSection(px, L"PipeParam", [this](CXTPPropExchange* s) {
+  return PX_ChildSection(px, L"PipeParam", [this](CXTPPropExchange* s) {
     PX_Int(s, L"HasPipe", HasPipe);
     PX_Double(s, L"Size", Size);
     PX_String(s, L"StructureLayer", StructureLayer);
@@ -190,31 +183,18 @@ int CSwmmLIDDetailDef::DoExchange(CXTPPropExchange* px) {
 
   auto section = px->GetSection(L"StructureLayers");
   if (!section) return 1;
-  auto layers = section->GetEnumerator(L"StructureLayer");
-  POSITION pos = layers->GetPosition(static_cast<DWORD>(m_StruLayers.GetSize()));
-  if (px->IsStoring()) {
-    for (const CSwmmLIDStructureLayerDef& layer : m_StruLayers) {
-      auto element = layers->GetNext(pos);
-      if (!element) continue;
-      CString name = layer.GetID();
-      double height = layer.GetHeight();
-      PX_String(element.get(), L"Name", name);
-      PX_Double(element.get(), L"Height", height);
-    }
-    return 1;
-  }
-  while (pos) {
-    auto element = layers->GetNext(pos);
-    if (!element) continue;
-    CString name;
-    double height = 0.0;
-    PX_String(element.get(), L"Name", name);
-    PX_Double(element.get(), L"Height", height);
+  const bool storing = px->IsStoring();
+  ForEachElement(section.get(), L"StructureLayer", m_StruLayers.GetSize(), [&](CXTPPropExchange* element, INT_PTR i) {
+    CString name = storing ? m_StruLayers[i].GetID() : CString();
+    double height = storing ? m_StruLayers[i].GetHeight() : 0.0;
+    PX_String(element, L"Name", name);
+    PX_Double(element, L"Height", height);
+    if (storing) return;
     CSwmmLIDStructureLayerDef layer;
     layer.SetID(name);
     layer.SetHeight(height);
     m_StruLayers.Add(layer);
-  }
+  });
   return 1;
 }
 

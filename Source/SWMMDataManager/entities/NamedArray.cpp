@@ -7,7 +7,8 @@
 
 #include "Arx/AcEdHost.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "services/DMPubText.h"
 
 namespace SysEntity {
@@ -28,18 +29,6 @@ bool Exceeds(const Entry& entry, const Entry& placed, int key) {
 }
 
 }  // namespace
-
-Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values) {
-  Adesk::UInt32 count = 0;
-  const Acad::ErrorStatus es = ReadValue(filer, count);
-  if (es != Acad::eOk) return es;
-  return ReadItems(filer, count, [&values](AcDbDwgFiler* f) {
-    double v = 0.0;
-    const Acad::ErrorStatus itemStatus = ReadValue(f, v);
-    if (itemStatus == Acad::eOk) values.append(v);
-    return itemStatus;
-  });
-}
 
 CNamedArray::CNamedArray() : m_values(0, 8) {}
 
@@ -171,32 +160,15 @@ int CNamedArray::DoExchange(CXTPPropExchange* px) {
   std::unique_ptr<CXTPPropExchange> records = px->GetSection(L"Records");
   if (!records) return 1;
 
-  CXTPPropExchangeEnumerator items(records.get(), L"Record");
-  if (px->IsLoading()) {
-    RemoveAll();
-    POSITION pos = items.GetPosition();
-    while (pos) {
-      std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-      if (!record) break;
-      CString name;
-      double value = 0.0;
-      PX_String(record.get(), L"RecName", name);
-      PX_Double(record.get(), L"RecVal", value);
-      AddOne(name.Trim(), value);
-    }
-    return 1;
-  }
-
-  const int n = GetSize();
-  POSITION pos = items.GetPosition(static_cast<DWORD>(n));
-  for (int i = 0; i < n && pos; ++i) {
-    std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-    if (!record) break;
-    CString name = m_names[i];
-    double value = m_values[i];
-    PX_String(record.get(), L"RecName", name);
-    PX_Double(record.get(), L"RecVal", value);
-  }
+  const bool storing = px->IsStoring();
+  if (!storing) RemoveAll();
+  ForEachElement(records.get(), L"Record", GetSize(), [&](CXTPPropExchange* record, INT_PTR i) {
+    CString name = storing ? m_names[i] : CString();
+    double value = storing ? m_values[static_cast<int>(i)] : 0.0;
+    PX_String(record, L"RecName", name);
+    PX_Double(record, L"RecVal", value);
+    if (!storing) AddOne(name.Trim(), value);
+  });
   return 1;
 }
 

@@ -1,6 +1,5 @@
 // An ordered list of (name, number) pairs: the initial build-up of pollutants,
 // summary values read from a report, the numbers kept on a drawing object.
-// Also the reader of a count-prefixed array of doubles from a drawing filer.
 #pragma once
 
 #include "Arx/AcArray.h"
@@ -12,13 +11,6 @@
 class CXTPPropExchange;
 
 namespace SysEntity {
-
-// Reads a UInt32 count and then that many Doubles, appending each to `values`
-// (which is not emptied first). Follows the shared reading rule: the count
-// never reserves memory and the reading stops at the first value that fails
-// or is missing. Returns eOk, the failed read's status, or eEndOfFile when the
-// filer holds fewer values than the count says.
-Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values);
 
 // Entry i is (names[i], values[i]). The list's length n is the smaller of the
 // two counts; every reader sees only complete pairs. Names may repeat; lookups

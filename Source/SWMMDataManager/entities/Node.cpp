@@ -5,6 +5,8 @@
 
 #include "Vo/AcadBase.h"
 #include "Vo/FndBase.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

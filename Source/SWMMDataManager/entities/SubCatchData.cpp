@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

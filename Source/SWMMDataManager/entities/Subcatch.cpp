@@ -2,8 +2,8 @@
 // CheckLidCtrlOverAreaUnderSurface are defined with the library lookups.
 #include "entities/Subcatch.h"
 
-#include "entities/PlotRecordHelpers.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

@@ -2,7 +2,8 @@
 #include "entities/SubcatchPlots.h"
 
 #include "Vo/FndBase.h"
-#include "entities/PlotRecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordArrays.h"
 #include "entities/RecordHelpers.h"
 

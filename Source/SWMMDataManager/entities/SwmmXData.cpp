@@ -9,29 +9,11 @@
 #include "Mfc/MessageBox.h"
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
+#include "services/OpenedObject.h"
 
 namespace SysEntity {
-
-namespace {
-
-// Closes an opened object when it leaves scope.
-struct ObjectCloser {
-  void operator()(AcDbObject* object) const {
-    if (object) object->close();
-  }
-};
-using OpenedObject = std::unique_ptr<AcDbObject, ObjectCloser>;
-
-// An in-memory filer on the object's database, or on the working database
-// when the object belongs to none.
-std::unique_ptr<AcDbDwgFiler> MakeFiler(AcDbObject* object) {
-  AcDbDatabase* db = object->database();
-  if (!db) db = acdbHostApplicationServices()->workingDatabase();
-  return std::unique_ptr<AcDbDwgFiler>(VoAcadBase::CreateMemFiler(db));
-}
-
-}  // namespace
 
 CSwmmXData::CSwmmXData() = default;
 
@@ -71,30 +53,16 @@ int CSwmmXData::DoExchange(CXTPPropExchange* px) {
 
   std::unique_ptr<CXTPPropExchange> texts = px->GetSection(L"RecordsStrs");
   if (!texts) return 1;
-  CXTPPropExchangeEnumerator items(texts.get(), L"Record");
-  if (px->IsLoading()) {
-    m_namedTexts.RemoveAll();
-    POSITION pos = items.GetPosition();
-    while (pos) {
-      std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-      if (!record) break;
-      CString name, text;
-      PX_String(record.get(), L"RecName", name);
-      PX_String(record.get(), L"RecVal", text);
-      m_namedTexts.SetAt(name, text);
-    }
-    return 1;
-  }
-
-  POSITION pos = items.GetPosition(static_cast<DWORD>(m_namedTexts.GetCount()));
-  for (POSITION at = m_namedTexts.GetStartPosition(); at && pos;) {
+  const bool storing = px->IsStoring();
+  if (!storing) m_namedTexts.RemoveAll();
+  POSITION at = m_namedTexts.GetStartPosition();
+  ForEachElement(texts.get(), L"Record", m_namedTexts.GetCount(), [&](CXTPPropExchange* record, INT_PTR) {
     CString name, text;
-    m_namedTexts.GetNextAssoc(at, name, text);
-    std::unique_ptr<CXTPPropExchange> record = items.GetNext(pos);
-    if (!record) break;
-    PX_String(record.get(), L"RecName", name);
-    PX_String(record.get(), L"RecVal", text);
-  }
+    if (storing) m_namedTexts.GetNextAssoc(at, name, text);
+    PX_String(record, L"RecName", name);
+    PX_String(record, L"RecVal", text);
+    if (!storing) m_namedTexts.SetAt(name, text);
+  });
   return 1;
 }
 
@@ -147,12 +115,11 @@ void CSwmmXData::DebugPrint(int header) const {
 
 Acad::ErrorStatus CSwmmXData::SWSetObjectXData(AcDbObjectId id, const CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
-  AcDbObject* raw = nullptr;
-  const Acad::ErrorStatus es = acdbOpenAcDbObject(raw, id, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  OpenedObject object(raw);
+  COpenedObject<AcDbObject> object;
+  if (const Acad::ErrorStatus es = object.Open(id, AcDb::kForWrite)) return es;
 
-  std::unique_ptr<AcDbDwgFiler> filer = MakeFiler(object.get());
+  std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(object.get());
+  if (!filer) return Acad::eNullObjectPointer;
   const Acad::ErrorStatus written = data.DwgOutFields(filer.get());
   if (written != Acad::eOk) return written;
   return VoAcadBase::WriteXDataRecord(object.get(), application, filer.get());
@@ -160,17 +127,16 @@ Acad::ErrorStatus CSwmmXData::SWSetObjectXData(AcDbObjectId id, const CSwmmXData
 
 Acad::ErrorStatus CSwmmXData::SWGetObjectXData(AcDbObjectId id, CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
-  AcDbObject* raw = nullptr;
-  const Acad::ErrorStatus es = acdbOpenAcDbObject(raw, id, AcDb::kForRead);
-  if (es != Acad::eOk) return es;
-  OpenedObject object(raw);
+  COpenedObject<AcDbObject> object;
+  if (const Acad::ErrorStatus es = object.Open(id, AcDb::kForRead)) return es;
   return SWReadXDataFromFiler(object.get(), data, application);
 }
 
 Acad::ErrorStatus CSwmmXData::SWReadXDataFromFiler(AcDbObject* object, CSwmmXData& data, CString application) {
   if (application.IsEmpty()) return Acad::eInvalidInput;
   if (!object) return Acad::eNullObjectPointer;
-  std::unique_ptr<AcDbDwgFiler> filer = MakeFiler(object);
+  std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(object);
+  if (!filer) return Acad::eNullObjectPointer;
   const Acad::ErrorStatus es = VoAcadBase::ReadXDataRecord(object, application, filer.get());
   if (es != Acad::eOk) return es;
   return data.DwgInFields(filer.get());

@@ -6,6 +6,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 #include "entities/RecordArrays.h"
 #include "entities/RecordHelpers.h"
 #include "services/DMPubTime.h"
@@ -242,24 +244,7 @@ int CEDCityRainData::Merge(const CEDCityRainData& other) {
 int CEDCityRainData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // the owner always hands a section; nothing to do without one
   PX_String(px, L"CityName", CityName);
-  auto section = px->GetSection(L"Records");
-  if (!section) return 1;  // no series in the file: keep them
-  auto records = section->GetEnumerator(L"Record");
-  POSITION pos = records->GetPosition(static_cast<DWORD>(TimeSeries.GetSize()));
-  if (px->IsStoring()) {
-    for (CEDTimeSeries& series : TimeSeries) {
-      auto element = records->GetNext(pos);
-      if (element) series.DoExchange(element.get());
-    }
-    return 1;
-  }
-  while (pos) {
-    auto element = records->GetNext(pos);
-    if (!element) continue;
-    CEDTimeSeries series;
-    series.DoExchange(element.get());
-    TimeSeries.Add(series);
-  }
+  PX_Records(px, L"Records", TimeSeries);  // no series in the file: keep them
   return 1;
 }
 

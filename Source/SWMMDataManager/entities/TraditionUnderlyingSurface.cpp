@@ -3,7 +3,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

@@ -1,7 +1,8 @@
 // The treatment of one pollutant at a node.
 #include "entities/Treatment.h"
 
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 

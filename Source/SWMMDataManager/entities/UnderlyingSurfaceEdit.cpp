@@ -2,6 +2,8 @@
 // lives with the library's lookups.
 #include "entities/UnderlyingSurfaceEdit.h"
 
+#include "Xtp/PropExchange.h"
+#include "entities/DwgFields.h"
 #include "entities/RecordHelpers.h"
 
 namespace SysEntity {

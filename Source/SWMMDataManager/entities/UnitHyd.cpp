@@ -5,7 +5,8 @@
 
 #include "Vo/FndBase.h"
 #include "Xtp/PropExchange.h"
-#include "entities/RecordHelpers.h"
+#include "entities/DwgFields.h"
+#include "entities/PxFields.h"
 
 namespace SysEntity {
 
@@ -90,22 +91,16 @@ int CEDUnitHyd::DoExchange(CXTPPropExchange* px) {
   PX_TrimmedString(px, L"rainGage", rainGage);
   auto section = px->GetSection(L"UnitHydData");
   if (!section) return 1;  // an older file without month records: keep them
-  auto months = section->GetEnumerator(L"SWData");
-  POSITION pos = months->GetPosition(static_cast<DWORD>(dataArr.length()));
-  if (px->IsStoring()) {
-    for (CUnitHydData& record : dataArr) {
-      auto element = months->GetNext(pos);
-      if (element) record.DoExchange(element.get());
+  const bool storing = px->IsStoring();
+  ForEachElement(section.get(), L"SWData", dataArr.length(), [&](CXTPPropExchange* element, INT_PTR i) {
+    if (storing) {
+      dataArr[static_cast<int>(i)].DoExchange(element);
+      return;
     }
-    return 1;
-  }
-  while (pos) {
-    auto element = months->GetNext(pos);
-    if (!element) continue;
     CUnitHydData record;
-    record.DoExchange(element.get());
+    record.DoExchange(element);
     dataArr.append(record);
-  }
+  });
   return 1;
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-using DMPubDetail::COpenedObject;
-
 // The first key of a std::map (in key order) equal to `tag` ignoring case.
 const CString* FindNoCase(const DMPub::AttrMap& attrs, const CString& tag) {
   for (const auto& entry : attrs) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-using DMPubDetail::COpenedObject;
-
 bool IsBlockNamed(const AcDbEntity* ent, const wchar_t* blockName) {
   const AcDbBlockReference* ref = AcDbBlockReference::cast(ent);
   return ref && ref->blockName().CompareNoCase(blockName) == 0;

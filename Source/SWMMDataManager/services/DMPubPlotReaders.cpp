@@ -11,6 +11,7 @@
 #include "Vo/FndBase.h"
 #include "Win/FileSystem.h"
 #include "Win/Numbers.h"
+#include "entities/PxFields.h"
 #include "services/EntDataIO.h"
 #include "services/DMPubBlockAttr.h"
 #include "services/DMPubDrawing.h"
@@ -19,8 +20,6 @@
 #include "services/OpenedObject.h"
 
 namespace {
-
-using DMPubDetail::COpenedObject;
 
 // The flow method a sewage block's "TYPE" stands for.
 SysEntity::CEDWSFlowData::WSFlowCalcMethod SewageMethodOfType(int type) {
@@ -70,7 +69,7 @@ int LoadSubCatchDataFile(const CString& path,
   auto list = base ? base->GetSection(L"Records") : nullptr;
   if (!list) return 1;
   records.RemoveAll();
-  DMTemplateDetail::ForEachElement(list.get(), L"Record", [&](CXTPPropExchange* element) {
+  SysEntity::ForEachElement(list.get(), L"Record", 0, [&](CXTPPropExchange* element, INT_PTR) {
     SysEntity::CEDSubCatchData record;
     record.DoExchange(element);
     records.Add(record);

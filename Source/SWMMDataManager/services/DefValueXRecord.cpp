@@ -5,7 +5,7 @@
 #include "Arx/AcDbDatabase.h"
 #include "Vo/FndBase.h"
 #include "Win/Numbers.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 #include "services/DMPubFolders.h"
 #include "services/EntDataIO.h"
 

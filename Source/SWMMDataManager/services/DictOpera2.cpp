@@ -9,33 +9,15 @@
 #include "Arx/AcDbEntity.h"
 #include "Vo/AcadBase.h"
 #include "services/EntDataIO.h"
+#include "services/OpenedObject.h"
 
 namespace {
 
-// Closes an object opened here when it goes out of scope.
-template <class T>
-class Opened {
- public:
-  Opened() = default;
-  ~Opened() {
-    if (m_obj) m_obj->close();
-  }
-  Opened(const Opened&) = delete;
-  Opened& operator=(const Opened&) = delete;
-
-  T*& ref() { return m_obj; }
-  T* operator->() const { return m_obj; }
-  T* get() const { return m_obj; }
-
- private:
-  T* m_obj = nullptr;
-};
-
 // The entity opened for read; false (nothing open) for an invalid id or an
 // object that is not an entity.
-bool OpenEntityForRead(const AcDbObjectId& id, Opened<AcDbEntity>& ent) {
+bool OpenEntityForRead(const AcDbObjectId& id, COpenedObject<AcDbEntity>& ent) {
   if (!id.isValid()) return false;
-  return acdbOpenAcDbEntity(ent.ref(), id, AcDb::kForRead) == Acad::eOk && ent.get();
+  return ent.Open(id, AcDb::kForRead) == Acad::eOk;
 }
 
 // Upgrades the entity's read open for the length of one change and
@@ -97,15 +79,13 @@ void ClearModelRecord(AcDbEntity* ent, int& result) {
   const AcDbObjectId extId = ent->extensionDictionary();
   if (extId.isNull()) return;
   {
-    Opened<AcDbDictionary> dict;
-    if (acdbOpenObject(dict.ref(), extId, AcDb::kForRead) == Acad::eOk) {
+    COpenedObject<AcDbDictionary> dict(extId, AcDb::kForRead);
+    if (dict) {
       for (auto it = dict->newIterator(); !it->done(); it->next()) {
         if (it->name().CompareNoCase(kEntDataKey) != 0) continue;
         result = 0;
-        Opened<AcDbObject> entry;
-        if (it->getObject(entry.ref(), AcDb::kForWrite) == Acad::eOk) {
-          result = entry->erase() == Acad::eOk ? 1 : 0;
-        }
+        COpenedObject<AcDbObject> entry(it->objectId(), AcDb::kForWrite);
+        if (entry) result = entry->erase() == Acad::eOk ? 1 : 0;
         break;
       }
     }
@@ -123,7 +103,7 @@ int RecordSetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef type) {
   if (typeString.IsEmpty()) return 0;
   RecordClearEntData(id, 1, 1);
 
-  Opened<AcDbEntity> ent;
+  COpenedObject<AcDbEntity> ent;
   if (!OpenEntityForRead(id, ent)) return 0;
   CXDataReader mark(CString(kKindMarkPrefix) + typeString, ent->database());
   mark.AddValue(AcDb::kDxfXdAsciiString, L"", 0);
@@ -132,7 +112,7 @@ int RecordSetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef type) {
 }
 
 int RecordGetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef& type) {
-  Opened<AcDbEntity> ent;
+  COpenedObject<AcDbEntity> ent;
   if (!OpenEntityForRead(id, ent)) return 0;
   for (const AcDbXDataItem& item : ent->xData()) {
     if (item.restype() != AcDb::kDxfRegAppName) continue;
@@ -149,7 +129,7 @@ int RecordGetEntType(const AcDbObjectId& id, SysEntity::ZelTypeDef& type) {
 }
 
 int RecordClearEntData(AcDbObjectId id, int bMarks, int bRecord) {
-  Opened<AcDbEntity> ent;
+  COpenedObject<AcDbEntity> ent;
   if (!OpenEntityForRead(id, ent)) return 0;
   int result = 0;
   if (bMarks) result = ClearKindMarks(ent.get());

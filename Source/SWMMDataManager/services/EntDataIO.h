@@ -21,6 +21,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Arx/AcDbObject.h"
 #include "Vo/AcadBase.h"
+#include "services/OpenedObject.h"
 
 class CSwmmClimate;
 class CSWMMDefValueXRecordReadWriter;
@@ -44,36 +45,6 @@ struct EntDataKey<CSWMMDefValueXRecordReadWriter> {
   static constexpr const wchar_t* value = kCityParamKey;
 };
 
-namespace entdata_detail {
-
-// Closes an object opened by the templates when it goes out of scope.
-class OpenedObject {
- public:
-  OpenedObject() = default;
-  ~OpenedObject() {
-    if (m_obj) m_obj->close();
-  }
-  OpenedObject(const OpenedObject&) = delete;
-  OpenedObject& operator=(const OpenedObject&) = delete;
-
-  // Opens the object (erased objects are not opened); the open's status.
-  Acad::ErrorStatus Open(const AcDbObjectId& id, AcDb::OpenMode mode) {
-    return acdbOpenAcDbObject(m_obj, id, mode, false);
-  }
-  AcDbObject* get() const { return m_obj; }
-
- private:
-  AcDbObject* m_obj = nullptr;
-};
-
-// A memory filer for the object's database, deleted through its virtual
-// destructor.
-inline std::unique_ptr<AcDbDwgFiler> MakeFiler(const AcDbObject* obj) {
-  return std::unique_ptr<AcDbDwgFiler>(VoAcadBase::CreateMemFiler(obj ? obj->database() : nullptr));
-}
-
-}  // namespace entdata_detail
-
 // Reads the record stored on `obj` (open for read) under `key` into `record`.
 // eNullObjectPointer for a null object; when the object holds no record under
 // the key, the CAD base library's status (eKeyNotFound) and `record` is
@@ -82,7 +53,7 @@ inline std::unique_ptr<AcDbDwgFiler> MakeFiler(const AcDbObject* obj) {
 template <class T>
 Acad::ErrorStatus ReadEntData(T& record, const AcDbObject* obj, const wchar_t* key) {
   if (!obj) return Acad::eNullObjectPointer;
-  const std::unique_ptr<AcDbDwgFiler> filer = entdata_detail::MakeFiler(obj);
+  const std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(obj);
   if (!filer) return Acad::eNullObjectPointer;
   if (Acad::ErrorStatus es = VoAcadBase::ReadObjectData(obj, key, filer.get())) return es;
   return record.DwgInFields(filer.get());
@@ -98,7 +69,7 @@ Acad::ErrorStatus ReadEntData(T& record, const AcDbObject* obj) {
 template <class T>
 Acad::ErrorStatus WriteEntData(const T& record, AcDbObject* obj, const wchar_t* key) {
   if (!obj) return Acad::eNullObjectPointer;
-  const std::unique_ptr<AcDbDwgFiler> filer = entdata_detail::MakeFiler(obj);
+  const std::unique_ptr<AcDbDwgFiler> filer = MakeMemFiler(obj);
   if (!filer) return Acad::eNullObjectPointer;
   if (Acad::ErrorStatus es = record.DwgOutFields(filer.get())) return es;
   return VoAcadBase::WriteObjectData(obj, key, filer.get());
@@ -113,7 +84,7 @@ Acad::ErrorStatus WriteEntData(const T& record, AcDbObject* obj) {
 // its status is returned and `record` is untouched.
 template <class T>
 Acad::ErrorStatus LoadEntData(T& record, const AcDbObjectId& id, const wchar_t* key) {
-  entdata_detail::OpenedObject obj;
+  COpenedObject<AcDbObject> obj;
   if (Acad::ErrorStatus es = obj.Open(id, AcDb::kForRead)) return es;
   return ReadEntData(record, obj.get(), key);
 }
@@ -126,7 +97,7 @@ Acad::ErrorStatus LoadEntData(T& record, const AcDbObjectId& id) {
 // When the open fails its status is returned and nothing is stored.
 template <class T>
 Acad::ErrorStatus SaveEntData(const T& record, const AcDbObjectId& id, const wchar_t* key) {
-  entdata_detail::OpenedObject obj;
+  COpenedObject<AcDbObject> obj;
   if (Acad::ErrorStatus es = obj.Open(id, AcDb::kForWrite)) return es;
   return WriteEntData(record, obj.get(), key);
 }

@@ -3,8 +3,8 @@
 #include "services/ItemValue.h"
 
 #include <cmath>
+#include <memory>
 
-#include "Arx/AcDbMemFiler.h"
 #include "Arx/AcEdHost.h"
 #include "DMTemplate.h"
 #include "Vo/AcadBase.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-using DMPubDetail::COpenedObject;
 using SysEntity::CEDLidEdit;
 using SysEntity::CEDSubcatch;
 
@@ -78,21 +77,30 @@ bool CoversPlot(const CEDLidEdit& usage, double area) {
   }
 }
 
-// The record stored on the object under the entity key, read raw; false
-// when there is none.
-bool ReadStoredValues(const AcDbObjectId& id, AcDbMemFiler& values) {
+// Whether the object holds a record under the entity key that does not read
+// as a storm plot's (a newer layout, a record cut short, an entry that is no
+// record), or cannot be looked at: such a record is never written over.
+bool HoldsUnreadableRecord(const AcDbObjectId& id) {
+  CEDSubcatch stored;
+  const Acad::ErrorStatus es = LoadEntData(stored, id);
+  return es != Acad::eOk && es != Acad::eKeyNotFound;
+}
+
+// The record stored on the object under the entity key, read raw into the
+// memory filer `values`; false when there is none.
+bool ReadStoredValues(const AcDbObjectId& id, AcDbDwgFiler* values) {
   COpenedObject<AcDbObject> obj(id, AcDb::kForRead);
-  return obj && VoAcadBase::ReadObjectData(obj.get(), kEntDataKey, &values) == Acad::eOk;
+  return obj && VoAcadBase::ReadObjectData(obj.get(), kEntDataKey, values) == Acad::eOk;
 }
 
 // Puts the raw record back (or, when there was none, removes what is there).
-void RestoreStoredValues(const AcDbObjectId& id, bool hadRecord, AcDbMemFiler& values) {
+void RestoreStoredValues(const AcDbObjectId& id, bool hadRecord, AcDbDwgFiler* values) {
   if (!hadRecord) {
     CDictOpera2::RecordClearEntData(id, 0, 1);
     return;
   }
   COpenedObject<AcDbObject> obj(id, AcDb::kForWrite);
-  if (obj) VoAcadBase::WriteObjectData(obj.get(), kEntDataKey, &values);
+  if (obj) VoAcadBase::WriteObjectData(obj.get(), kEntDataKey, values);
 }
 
 // The new usage that puts a control on a whole plot.
@@ -112,11 +120,12 @@ CEDLidEdit WholePlotUsage(CString control, double area) {
 // succeed leaves the drawing as it was; a later failure puts the record
 // read at the start back.
 int StorePlot(const AcDbObjectId& id, SysEntity::ZelTypeDef kind, const CEDSubcatch& plot) {
-  AcDbMemFiler before(id.database());
-  const bool hadRecord = ReadStoredValues(id, before);
+  const std::unique_ptr<AcDbDwgFiler> before = MakeMemFiler(id.database());
+  if (!before) return kItemValueRefused;
+  const bool hadRecord = ReadStoredValues(id, before.get());
   if (SaveEntData(plot, id) != Acad::eOk) return kItemValueRefused;
   if (!CDictOpera2::RecordSetEntType(id, kind) || SaveEntData(plot, id) != Acad::eOk) {
-    RestoreStoredValues(id, hadRecord, before);
+    RestoreStoredValues(id, hadRecord, before.get());
     return kItemValueRefused;
   }
   return kItemValueDone;
@@ -229,6 +238,7 @@ int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int) {
   if (!GetEntityTypeDef(id, modelKind)) return kItemValueUnknown;
   if (kind != SysEntity::eLidControl) return RefuseKind(kind);
   if (modelKind != SysEntity::eSubcatch) return kItemValueRefused;
+  if (HoldsUnreadableRecord(id)) return kItemValueRefused;
 
   CEDSubcatch plot;
   plot.SetObjectId(id);

@@ -59,9 +59,11 @@ SWMMDM_API int GetItemDataNameLists(int kind, CStringArray& names, int unused = 
 // covering the whole plot (width sqrt of the "DHSMJ" area in m2, 100 m
 // without area). The plot is marked as a storm plot and its record stored:
 // 5100. -5001 for an invalid id, an object that is not a storm plot, a kind
-// other than 24 (with the command-line message), a plot with several
-// usages, an unknown control or a failed mark or store (the record stored
-// before is kept); -5004 when the object's model kind cannot be determined.
+// other than 24 (with the command-line message), a plot whose stored record
+// does not read (a newer layout, a record cut short: nothing is written), a
+// plot with several usages, an unknown control or a failed mark or store
+// (the record stored before is kept); -5004 when the object's model kind
+// cannot be determined.
 SWMMDM_API int SetCurEntiyDataValue(AcDbObjectId id, int kind, CString value, int unused = 0);
 
 // The node into which the LID underdrains of a subcatchment discharge, kept

@@ -1,14 +1,13 @@
 // The levelled log writer.
 #include "services/Log.h"
 
-#include <cstdio>
 #include <string_view>
 #include <type_traits>
 
+#include "Mfc/Array.h"
 #include "Mfc/Mutex.h"
+#include "Vo/FndBase.h"
 #include "Win/Clock.h"
-#include "Win/CodePage.h"
-#include "Win/FileSystem.h"
 
 namespace {
 
@@ -20,7 +19,6 @@ CMutex& WriteMutex() {
 }
 
 constexpr const wchar_t* kLevelNames[] = {L"DEBUG", L"INFO", L"WARN", L"ERROR", L"FATAL"};
-constexpr const char* kLogCodePage = "CP936";
 constexpr std::size_t kMaxSourceLength = 255;
 constexpr wchar_t kDumpHeader[] =
     L"             0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F    0123456789ABCDEF";
@@ -82,6 +80,14 @@ std::wstring RowIndex(long index) {
 
 wchar_t Printable(wchar_t element) { return element >= 32 && element <= 126 ? element : L'.'; }
 
+// One piece of a line, formatted from the log's own format.
+template <class... A>
+std::wstring Piece(const wchar_t* format, const A&... args) {
+  CString text;
+  text.Format(format, args...);
+  return text.str();
+}
+
 // The dump of `count` elements (0 to 40960) at `data`: header, then one row
 // per 16 elements (one blank row for a count of 0), cut at the first piece
 // that does not fit.
@@ -117,11 +123,10 @@ CLog* CLog::GetInstance() {
 
 CLog* AfxGetCLog() { return CLog::GetInstance(); }
 
-void CLog::SetLogFileV(const wchar_t* format, const vplat::FmtArg* args, std::size_t count) {
-  const std::wstring path = vplat::FormatArgs(format ? format : L"", args, count);
-  if (path.size() > kMaxPathLength) return;
+void CLog::SetLogFilePath(const CString& path) {
+  if (static_cast<std::size_t>(path.GetLength()) > kMaxPathLength) return;
   CSingleLock lock(&WriteMutex(), TRUE);
-  m_path = path;
+  m_path = path.str();
 }
 
 void CLog::SetLogLevel(int level) { m_level.store(level); }
@@ -131,30 +136,29 @@ CString CLog::GetLogFile() const {
   return CString(m_path);
 }
 
-int CLog::WriteLogBase(int level, const wchar_t* file, long line, const wchar_t* format, const vplat::FmtArg* args,
-                       std::size_t count) {
+int CLog::WriteLogBase(int level, const wchar_t* file, long line, const CString& message) {
   if (level < kDebug || level > kFatal) return 0;
   CSingleLock lock(&WriteMutex(), TRUE);
   SYSTEMTIME now;
   GetLocalTime(&now);
   constexpr std::size_t kBreak = 2;  // every piece leaves room for the closing "\r\n"
   PieceBuffer text(kLineCapacity);
-  text.Add(vplat::FormatW(L"%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
-                          now.wMinute, now.wSecond),
+  text.Add(Piece(L"%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                 now.wSecond),
            kBreak);
-  text.Add(vplat::FormatW(L".%06ld", static_cast<long>(now.wMilliseconds) * 1000L), kBreak);
-  text.Add(vplat::FormatW(L" | %-5s", kLevelNames[level]), kBreak);
-  text.Add(vplat::FormatW(L" | %s:%ld | ", SourceText(file), line), kBreak);
-  text.Add(vplat::FormatArgs(format ? format : L"", args, count), kBreak);
+  text.Add(Piece(L".%06ld", static_cast<long>(now.wMilliseconds) * 1000L), kBreak);
+  text.Add(Piece(L" | %-5s", kLevelNames[level]), kBreak);
+  text.Add(Piece(L" | %s:%ld | ", SourceText(file).c_str(), line), kBreak);
+  text.Add(message.str(), kBreak);
   text.Add(L"\r\n");
   AppendToFile(text.Text());
   return 0;
 }
 
 int CLog::WriteHexLogBase(int level, const wchar_t* file, long line, const wchar_t* data, long count,
-                          const wchar_t* format, const vplat::FmtArg* args, std::size_t argCount) {
+                          const CString& message) {
   if (!data || count < 0 || count > kMaxDumpCount) return 0;
-  WriteLogBase(level, file, line, format, args, argCount);
+  WriteLogBase(level, file, line, message);
   const std::wstring dump = ComposeDump(data, count);
   CSingleLock lock(&WriteMutex(), TRUE);
   AppendToFile(dump);
@@ -163,15 +167,13 @@ int CLog::WriteHexLogBase(int level, const wchar_t* file, long line, const wchar
 
 void CLog::AppendToFile(const std::wstring& text) const {
   if (m_path.empty()) return;
-  const std::string bytes = vplat::WideToMultiByte(text, kLogCodePage);
-  std::FILE* out = std::fopen(vplat::ToNativePath(m_path).c_str(), "ab");
-  if (!out) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), out);
-  std::fclose(out);
+  CStringArray entries;
+  entries.Add(CString(text));
+  VoFndBaseU::WriteTextFile(m_path.c_str(), entries, VoFndBaseU::kWriteAppend);
 }
 
 CLogSite::CLogSite(const wchar_t* format, const char* file, long line)
-    : m_format(format), m_file(vplat::Utf8ToWide(file ? file : "")), m_line(line) {
+    : m_format(format), m_file(CString(file ? file : "").str()), m_line(line) {
   for (wchar_t& ch : m_file) {
     if (ch == L'/') ch = L'\\';
   }

@@ -3,31 +3,19 @@
 // source file and line.
 //
 // A line is "<local time>.<usec> | <LEVEL> | <source>:<line> | <message>\r\n",
-// at most 1024 characters, appended to the log file in code page 936 (GBK).
+// at most 1024 characters, appended to the log file in the ANSI code page
+// (936, GBK, unless the host sets another).
 // Nothing is written until the host sets a log file. Formats are always the
 // caller's own literals: outside text goes in as a "%s" argument, never as a
 // format.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <string>
 
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
-#include "Win/WideFormat.h"
-
-namespace vlog {
-
-// The arguments of one call, captured by type for the formatter.
-template <class... A>
-std::array<vplat::FmtArg, sizeof...(A)> CaptureArgs(const A&... args) {
-  using vplat::MakeFmtArg;
-  return {{MakeFmtArg(args)...}};
-}
-
-}  // namespace vlog
 
 class SWMMDM_API CLog {
  public:
@@ -58,11 +46,10 @@ class SWMMDM_API CLog {
   // empty text switches writing off.
   template <class... A>
   void SetLogFile(const wchar_t* format, const A&... args) {
-    const auto captured = vlog::CaptureArgs(args...);
-    SetLogFileV(format, captured.data(), captured.size());
+    SetLogFilePath(Formatted(format, args...));
   }
-  // As SetLogFile with an argument list already captured.
-  void SetLogFileV(const wchar_t* format, const vplat::FmtArg* args, std::size_t count);
+  // As SetLogFile with the path already formatted.
+  void SetLogFilePath(const CString& path);
   // The lowest level written: 0 writes everything, above 4 nothing.
   void SetLogLevel(int level);
   int GetLogLevel() const { return m_level.load(); }
@@ -74,8 +61,7 @@ class SWMMDM_API CLog {
   template <class... A>
   int WriteLog(int level, const wchar_t* file, long line, const wchar_t* format, const A&... args) {
     if (!Passes(level)) return 0;
-    const auto captured = vlog::CaptureArgs(args...);
-    return WriteLogBase(level, file, line, format, captured.data(), captured.size());
+    return WriteLogBase(level, file, line, Formatted(format, args...));
   }
   template <class... A>
   int FatalLog(const wchar_t* file, long line, const wchar_t* format, const A&... args) {
@@ -108,8 +94,7 @@ class SWMMDM_API CLog {
   int WriteHexLog(int level, const wchar_t* file, long line, const wchar_t* data, long count,
                   const wchar_t* format, const A&... args) {
     if (!Passes(level)) return 0;
-    const auto captured = vlog::CaptureArgs(args...);
-    return WriteHexLogBase(level, file, line, data, count, format, captured.data(), captured.size());
+    return WriteHexLogBase(level, file, line, data, count, Formatted(format, args...));
   }
   template <class... A>
   int FatalHexLog(const wchar_t* file, long line, const wchar_t* data, long count, const wchar_t* format,
@@ -140,12 +125,19 @@ class SWMMDM_API CLog {
  private:
   // Whether a line of `level` is written at the current setting.
   bool Passes(int level) const { return level >= kDebug && level <= kFatal && level >= m_level.load(); }
-  // Composes one line and appends it to the log file.
-  int WriteLogBase(int level, const wchar_t* file, long line, const wchar_t* format, const vplat::FmtArg* args,
-                   std::size_t count);
+  // The caller's format (its own literal) with the arguments, as
+  // CString::Format makes it.
+  template <class... A>
+  static CString Formatted(const wchar_t* format, const A&... args) {
+    CString text;
+    text.Format(format ? format : L"", args...);
+    return text;
+  }
+  // Composes one line around the formatted message and appends it to the log file.
+  int WriteLogBase(int level, const wchar_t* file, long line, const CString& message);
   // The message line through WriteLogBase, then the dump.
   int WriteHexLogBase(int level, const wchar_t* file, long line, const wchar_t* data, long count,
-                      const wchar_t* format, const vplat::FmtArg* args, std::size_t argCount);
+                      const CString& message);
   // Appends a composed text to the log file (lost when no path is set).
   // Call with the writers' mutex held.
   void AppendToFile(const std::wstring& text) const;

@@ -1,12 +1,15 @@
-// A drawing object opened by id for the length of a scope: the drawing-access
-// helpers open what they look at through it, so that every path closes what
-// it opened.
+// Drawing objects opened by id for the length of a scope, and the memory
+// filers their records travel through: every part of the library opens what
+// it looks at through COpenedObject, so that every path closes what it
+// opened, and makes its filers with MakeMemFiler.
 #pragma once
 
-#include "Arx/AcDbDatabase.h"
-#include "Arx/AcDbObject.h"
+#include <memory>
 
-namespace DMPubDetail {
+#include "Arx/AcDbDatabase.h"
+#include "Arx/AcDbDwgFiler.h"
+#include "Arx/AcDbObject.h"
+#include "Vo/AcadBase.h"
 
 // Holds one open level of an object of class T (or derived from it) and
 // releases it when it goes out of scope.
@@ -38,4 +41,15 @@ class COpenedObject {
   T* m_obj = nullptr;
 };
 
-}  // namespace DMPubDetail
+// A new, empty memory filer of the CAD base library, made for `db`, or for
+// the host's working database when `db` is null (an object that belongs to
+// no database). Null when the library makes none; deleted through its
+// virtual destructor.
+inline std::unique_ptr<AcDbDwgFiler> MakeMemFiler(AcDbDatabase* db) {
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  return std::unique_ptr<AcDbDwgFiler>(VoAcadBase::CreateMemFiler(db));
+}
+// The filer for the records of `obj` (null: as an object of no database).
+inline std::unique_ptr<AcDbDwgFiler> MakeMemFiler(const AcDbObject* obj) {
+  return MakeMemFiler(obj ? obj->database() : nullptr);
+}

@@ -180,6 +180,18 @@ CString ReadKzText() {
                                   ParamBlockDetail::kDefaultKzText);
 }
 
+// The coefficient table as the process read it (empty until a usable one was
+// read), under its lock.
+struct KzCache {
+  std::mutex mutex;
+  ParamBlockDetail::KzTable table;
+};
+
+KzCache& TheKzCache() {
+  static KzCache cache;
+  return cache;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -306,12 +318,11 @@ CString WsParamBlockData::GetJZLLValueStr() const { return FlowValueText(jzll); 
 
 double WsParamBlockData::CalcKz(double q) {
   if (q < 1e-5) return 1.0;
-  static std::mutex mutex;
-  static ParamBlockDetail::KzTable table;
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (table.empty()) table = ParamBlockDetail::ParseKzTable(ReadKzText());
-  if (table.empty()) return 1.0;
-  return ParamBlockDetail::LookUpKz(table, q);
+  KzCache& cache = TheKzCache();
+  const std::lock_guard<std::mutex> lock(cache.mutex);
+  if (cache.table.empty()) cache.table = ParamBlockDetail::ParseKzTable(ReadKzText());
+  if (cache.table.empty()) return 1.0;
+  return ParamBlockDetail::LookUpKz(cache.table, q);
 }
 
 // ---------------------------------------------------------------------------
@@ -363,6 +374,12 @@ double LookUpKz(const KzTable& table, double q) {
   CString text;
   text.Format(L"%.2f", kz);
   return _wtof(text);
+}
+
+void ResetKzTable() {
+  KzCache& cache = TheKzCache();
+  const std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.table.clear();
 }
 
 }  // namespace ParamBlockDetail

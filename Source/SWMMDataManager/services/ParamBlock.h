@@ -188,6 +188,9 @@ extern const wchar_t* const kDefaultKzText;
 KzTable ParseKzTable(const CString& text);
 // The coefficient of a non-empty table for q (see CalcKz).
 double LookUpKz(const KzTable& table, double q);
+// Forgets the table CalcKz read, so that its next call reads the table again
+// (for tests, which change the user data folder).
+void ResetKzTable();
 
 }  // namespace ParamBlockDetail
 

@@ -331,7 +331,7 @@ TEST(Landuse, Comparison) {
   }
 }
 
-// ---------------------------------------------------------------- array helpers
+// ---------------------------------------------------------------- ID lists
 
 CStringArray Ids(const CArray<CEDLanduse>& list) {
   CStringArray ids;
@@ -340,46 +340,6 @@ CStringArray Ids(const CArray<CEDLanduse>& list) {
 }
 
 std::string Joined(const CStringArray& ids) { return vplat::WideToUtf8(CDtFmt(ids).GetStr().str()); }
-
-TEST(RecordArrays, IsArrayEqualPositionByPosition) {
-  const CArray<CEDLanduse> pq = List({SampleLanduse(1, L"P"), SampleLanduse(1, L"Q")});
-  EXPECT_TRUE(IsArrayEqual(CArray<CEDLanduse>(), CArray<CEDLanduse>()));
-  EXPECT_TRUE(IsArrayEqual(pq, List({SampleLanduse(1, L"p"), SampleLanduse(1, L"Q")})));
-  EXPECT_FALSE(IsArrayEqual(pq, List({SampleLanduse(1, L"Q"), SampleLanduse(1, L"P")})));
-  EXPECT_FALSE(IsArrayEqual(pq, List({SampleLanduse(1, L"P")})));
-}
-
-TEST(RecordArrays, MergeArrayById) {
-  const CEDLanduse q2 = SampleLanduse(2, L"q");
-  struct {
-    const char* label;
-    CArray<CEDLanduse> target;
-    CArray<CEDLanduse> source;
-    const char* ids;
-  } cases[] = {
-      {"assigned in place, new ones appended", List({SampleLanduse(1, L"P"), SampleLanduse(1, L"Q")}),
-       List({q2, SampleLanduse(1, L"R")}), "P^q^R"},
-      {"empty target takes the whole source", {}, List({SampleLanduse(1, L"A"), SampleLanduse(1, L"B")}), "A^B"},
-      {"two absent records of one ID both appended", List({SampleLanduse(1, L"P")}),
-       List({SampleLanduse(1, L"N"), SampleLanduse(2, L"n")}), "P^N^n"},
-      {"the first of two target records of one ID is taken", List({SampleLanduse(1, L"Q"), SampleLanduse(1, L"Q")}),
-       List({q2}), "q^Q"},
-      {"empty source", List({SampleLanduse(1, L"P")}), {}, "P"},
-  };
-  for (auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_EQ(MergeArrayById(c.source, c.target), 1);
-    EXPECT_EQ(Joined(Ids(c.target)), c.ids);
-  }
-  // The merged record is the source's whole record, in the target's place.
-  CArray<CEDLanduse> target = List({SampleLanduse(1, L"P"), SampleLanduse(1, L"Q")});
-  MergeArrayById(List({q2}), target);
-  EXPECT_TRUE(target[1] == q2);
-  EXPECT_EQ(target[1].GetYearJLCtlRate(), q2.GetYearJLCtlRate());
-  // Merging an array into itself changes nothing.
-  MergeArrayById(target, target);
-  EXPECT_EQ(Joined(Ids(target)), "P^q");
-}
 
 // ---------------------------------------------------------------- land use, project file
 
@@ -390,10 +350,7 @@ TEST(Landuse, PropertyExchange) {
             "LanduseYearJLCtlRate LanduseRunOff BuildUpFunc WashoffFunc SUBCATCHDATA LLIDEDIT UnderSurfaceEdit "
             "LidAutoCalcRuleData WSDATA JSDATA");
   const std::string xml = vtest::StoreRecordXml(sample);
-  const size_t from = xml.find("<BuildUpFunc>");
-  const size_t to = xml.find("</BuildUpFunc>");
-  ASSERT_LT(from, to);
-  EXPECT_EQ(rectest::ChildNames(xml.substr(from, to - from) + "</BuildUpFunc>"), "Record Record");
+  EXPECT_EQ(rectest::ChildNames(xml, "BuildUpFunc"), "Record Record");
 
   const CEDLanduse loaded = vtest::RoundTripXml(sample);
   EXPECT_EQ(rectest::State(loaded), rectest::State(sample));

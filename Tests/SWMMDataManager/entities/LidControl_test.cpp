@@ -655,19 +655,4 @@ TEST(LidControlArrays, FindByName) {
   EXPECT_EQ(FindLidControlByName(controls, L"P "), -1);
 }
 
-TEST(LidControlArrays, MergeById) {
-  CArray<CEDLidControl> target;
-  target.Add(Control(L"P"));
-  target.Add(Control(L"Q"));
-  CArray<CEDLidControl> source;
-  source.Add(Control(L"q", eLidVegSwale));
-  source.Add(Control(L"R"));
-  source.Add(Control(L"S"));
-  source.Add(Control(L"s", eLidRainBarrel));  // both appended: the target lacks S
-  EXPECT_EQ(MergeLidControlArray(source, target), 1);
-  EXPECT_EQ(Ids(target), L"P,q,R,S,s");
-  EXPECT_EQ(target[1].GetlidType(), eLidVegSwale);
-  EXPECT_EQ(target[4].GetlidType(), eLidRainBarrel);
-}
-
 }  // namespace

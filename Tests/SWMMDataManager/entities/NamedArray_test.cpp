@@ -205,26 +205,4 @@ TEST(NamedArray, DamagedDrawingBlocks) {
   }
 }
 
-TEST(NamedArray, DwgInDoubleArray) {
-  // Appends to what the array holds; a count of 0 reads nothing more.
-  AcDbMemFiler in = FilerSeq().u32(2).dbl(1.5).dbl(-2).u32(0).dbl(7).Filer();
-  AcArray<double> values{9};
-  EXPECT_EQ(SysEntity::DwgInDoubleArray(&in, values), Acad::eOk);
-  EXPECT_EQ(values, (AcArray<double>{9, 1.5, -2}));
-  EXPECT_EQ(SysEntity::DwgInDoubleArray(&in, values), Acad::eOk);
-  EXPECT_EQ(in.remainingValues(), 1);
-
-  // A damaged count reads only the values present and reports the shortfall.
-  AcDbMemFiler damaged = FilerSeq().u32(4000000000u).dbl(1).Filer();
-  values.removeAll();
-  EXPECT_NE(SysEntity::DwgInDoubleArray(&damaged, values), Acad::eOk);
-  EXPECT_EQ(values, AcArray<double>{1});
-
-  AcDbMemFiler wrongKind = FilerSeq().u32(2).dbl(1).str(L"x").Filer();
-  values.removeAll();
-  EXPECT_NE(SysEntity::DwgInDoubleArray(&wrongKind, values), Acad::eOk);
-  EXPECT_NE(wrongKind.filerStatus(), Acad::eOk);
-  EXPECT_EQ(values, AcArray<double>{1});
-}
-
 }  // namespace

@@ -332,10 +332,7 @@ TEST(Node, ExchangeRoundTrip) {
   dwfs.Add(SampleDwfInflow(2));
   storage.SetDwfInflowArr(dwfs);
   const std::string xml = vtest::StoreRecordXml(storage);
-  const size_t from = xml.find("<DwfInflow>");
-  const size_t to = xml.find("</DwfInflow>");
-  ASSERT_NE(to, std::string::npos);
-  EXPECT_EQ(ChildNames(xml.substr(from, to + 12 - from)), "Record Record");
+  EXPECT_EQ(ChildNames(xml, "DwfInflow"), "Record Record");
 
   CEDStorage loaded;
   ASSERT_EQ(vtest::LoadRecordXml(loaded, xml), 1);

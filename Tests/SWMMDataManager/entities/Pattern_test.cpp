@@ -8,7 +8,7 @@
 #include "SubRecordSamples.h"
 #include "entities/DtFmt.h"
 #include "entities/Pattern.h"
-#include "entities/RecordHelpers.h"
+#include "entities/PxFields.h"
 
 using namespace SysEntity;
 using rectest::KeyOrder;

@@ -30,26 +30,8 @@ std::string State(Record&& record) {
   return vtest::StoreRecordXml(same);
 }
 
-// The names of the root's child elements in document order, joined by
-// blanks ("sName bInited eType S Ks InitLoss"): the order of the keys.
-inline std::string ChildNames(const std::string& xml) {
-  std::string names;
-  int depth = 0;
-  for (size_t pos = xml.find('<'); pos != std::string::npos; pos = xml.find('<', pos + 1)) {
-    const char next = pos + 1 < xml.size() ? xml[pos + 1] : '\0';
-    if (next == '?' || next == '!') continue;
-    if (next == '/') {
-      --depth;
-      continue;
-    }
-    const size_t end = xml.find_first_of(" />", pos + 1);
-    const size_t close = xml.find('>', pos);
-    if (end == std::string::npos || close == std::string::npos) break;
-    if (depth == 1) names += (names.empty() ? "" : " ") + xml.substr(pos + 1, end - pos - 1);
-    if (xml[close - 1] != '/') ++depth;
-  }
-  return names;
-}
+// The names of an element's children (vtest::ChildNames).
+using vtest::ChildNames;
 
 // The key order of a record's stored exchange.
 template <class Record>

@@ -346,7 +346,7 @@ TEST(CityRainData, Exchange) {
   CEDCityRainData city = City(L"北京", {L"a", L"b"});
   const std::string xml = vtest::StoreRecordXml(city);
   EXPECT_EQ(ChildNames(xml), "CityName Records");
-  EXPECT_EQ(ChildNames(xml.substr(xml.find("<Records>"))), "Record Record");
+  EXPECT_EQ(ChildNames(xml, "Records"), "Record Record");
 
   CEDCityRainData back;
   ASSERT_EQ(vtest::LoadRecordXml(back, xml), 1);

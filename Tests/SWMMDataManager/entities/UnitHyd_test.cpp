@@ -117,9 +117,7 @@ TEST(UnitHyd, Exchange) {
   CEDUnitHyd source = SampleGroup();
   source.SetRainGage(L"  RG1 ");
   const std::string xml = vtest::StoreRecordXml(source);
-  const size_t from = xml.find("<UnitHydData>");
-  ASSERT_NE(from, std::string::npos);
-  EXPECT_EQ(ChildNames(xml.substr(from)), "SWData SWData SWData");
+  EXPECT_EQ(ChildNames(xml, "UnitHydData"), "SWData SWData SWData");
   CEDUnitHyd back;
   ASSERT_EQ(vtest::LoadRecordXml(back, xml), 1);
   EXPECT_EQ(Describe(back), Describe(SampleGroup()));

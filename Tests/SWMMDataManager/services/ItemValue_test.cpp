@@ -231,6 +231,11 @@ TEST_F(ItemValueTest, SettingRefusalsLeaveTheDrawingAsItWas) {
   const AcDbObjectId oneUsage = Plot(L"1", {Usage(L"LID1", SysEntity::eLidUnitPercent, 100)});
   const AcDbObjectId node = b.PipeNode(L"J1");
   b.StoreRecord(node, vtest::FilerSeq().u32(100010).str(L"a junction's record").Values());
+  // Stored records that do not read are never rebuilt from defaults and written over.
+  const AcDbObjectId newer = Plot(L"1", {});
+  b.StoreRecord(newer, vtest::FilerSeq().u32(100011).str(L"a later layout").Values());
+  const AcDbObjectId cutShort = Plot(L"1", {});
+  b.StoreRecord(cutShort, vtest::FilerSeq().u32(100010).str(L"S1").Values());
 
   const struct {
     const char* what;
@@ -247,6 +252,9 @@ TEST_F(ItemValueTest, SettingRefusalsLeaveTheDrawingAsItWas) {
       {"two usages", twoUsages, 24, L"Tank", kItemValueRefused, false},
       {"two usages, blank value", twoUsages, 24, L"", kItemValueRefused, false},
       {"a control the library lacks", oneUsage, 24, L"NoSuch", kItemValueRefused, false},
+      {"a stored record of a newer layout", newer, 24, L"LID1", kItemValueRefused, false},
+      {"a stored record cut short", cutShort, 24, L"LID1", kItemValueRefused, false},
+      {"a stored record cut short, blank value", cutShort, 24, L"", kItemValueRefused, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

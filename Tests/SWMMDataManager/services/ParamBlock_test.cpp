@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -158,7 +157,15 @@ TEST(ParamBlockRecords, TheCategoryTravelsOnlyWithType2) {
   EXPECT_EQ(target.category.name, L"type 2");
 }
 
-TEST(ParamBlockKz, DefaultTable) {
+// CalcKz reads its table once per process; each of these tests starts
+// without a table read and leaves none behind.
+class KzTableTest : public testing::Test {
+ protected:
+  void SetUp() override { ParamBlockDetail::ResetKzTable(); }
+  void TearDown() override { ParamBlockDetail::ResetKzTable(); }
+};
+
+TEST_F(KzTableTest, DefaultTable) {
   const struct {
     double q;
     double kz;
@@ -196,19 +203,18 @@ TEST(ParamBlockKz, TableText) {
   EXPECT_DOUBLE_EQ(ParamBlockDetail::LookUpKz(table, 3.5), 3.0);
 }
 
-// The coefficient table of vogpspz.ini, as the first use of the process
-// reads it (checked in a fresh process of this program).
-TEST(ParamBlockKzDeathTest, TableFromTheUserDataFolder) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        vtest::Sandbox sandbox;
-        const CString folder = sandbox.UserData() + L"Data\\Calculation\\";
-        const char* ini = "[Waste-All]\r\nKz=((10 3.0) (20 2.0))\r\n";
-        const bool written = VoFndBaseU::CreateFolder(folder) && vtest::WriteFileBytes(folder + L"vogpspz.ini", ini);
-        std::exit(written && WsParamBlockData::CalcKz(15) == 2.5 && WsParamBlockData::CalcKz(50) == 2.0 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+TEST_F(KzTableTest, TableFromTheUserDataFolderIsReadOncePerProcess) {
+  vtest::Sandbox sandbox;
+  const CString folder = sandbox.UserData() + L"Data\\Calculation\\";
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(folder));
+  ASSERT_TRUE(vtest::WriteFileBytes(folder + L"vogpspz.ini", "[Waste-All]\r\nKz=((10 3.0) (20 2.0))\r\n"));
+  EXPECT_EQ(WsParamBlockData::CalcKz(15), 2.5);
+  EXPECT_EQ(WsParamBlockData::CalcKz(50), 2.0);
+
+  ASSERT_TRUE(vtest::WriteFileBytes(folder + L"vogpspz.ini", "[Waste-All]\r\nKz=((10 4.0) (20 2.0))\r\n"));
+  EXPECT_EQ(WsParamBlockData::CalcKz(15), 2.5) << "the table read first stays";
+  ParamBlockDetail::ResetKzTable();
+  EXPECT_EQ(WsParamBlockData::CalcKz(15), 3.0);
 }
 
 class ParamBlockTest : public testing::Test {

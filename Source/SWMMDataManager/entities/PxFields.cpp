@@ -1,5 +1,5 @@
-// Helpers of the plot records.
-#include "entities/PlotRecordHelpers.h"
+// Property-exchange helpers shared by the records.
+#include "entities/PxFields.h"
 
 #include "Arx/AcDbDatabase.h"
 #include "Vo/AcadBase.h"
@@ -20,8 +20,7 @@ void PX_Boundary(CXTPPropExchange* px, AcArray<AcGePoint3d>& points, AcDbObjectI
     CDtFmt(text).GetPntArr(points);  // CDtFmt trims the text
   }
   CString handle;
-  px->ExchangeString(L"IdRefBound", handle);
-  handle.Trim();
+  PX_TrimmedString(px, L"IdRefBound", handle);
   boundId.setNull();
   AcDbObjectId id;
   if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) == Acad::eOk) {

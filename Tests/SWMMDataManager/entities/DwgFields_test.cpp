@@ -1,10 +1,10 @@
-// The shared drawing-record reading helpers: counted lists and nested blocks.
+// The shared drawing-record helpers: counted lists and nested blocks.
 #include <gtest/gtest.h>
 
 #include "Mfc/Array.h"
 #include "Support/FilerSeq.h"
 #include "entities/DBase.h"
-#include "entities/DwgRead.h"
+#include "entities/DwgFields.h"
 
 using namespace SysEntity;
 using vtest::FilerSeq;
@@ -22,7 +22,7 @@ CArray<int, int> Ints(std::initializer_list<int> values) {
 // Counts are never trusted: a negative one is refused, a huge one reads only
 // what is there, and the first failed item ends the list. Items read before
 // stay, and the list is not emptied first.
-TEST(DwgRead, CountedLists) {
+TEST(DwgFields, CountedLists) {
   struct {
     const char* what;
     FilerSeq seq;
@@ -45,14 +45,14 @@ TEST(DwgRead, CountedLists) {
   }
 }
 
-TEST(DwgRead, ItemsThatReadNothingEndTheList) {
+TEST(DwgFields, ItemsThatReadNothingEndTheList) {
   AcDbMemFiler in = FilerSeq().i32(1000000).i32(5).Filer();
   CArray<int, int> list;
   EXPECT_EQ(ReadList(&in, list, [](AcDbDwgFiler*, int&) { return Acad::eOk; }), Acad::eEndOfFile);
   EXPECT_LE(list.GetSize(), 1);
 }
 
-TEST(DwgRead, RecordListsAndNestedBlocks) {
+TEST(DwgFields, RecordListsAndNestedBlocks) {
   const FilerSeq a = FilerSeq().u32(100010).str(L"A").i32(1).i32(3);
   const FilerSeq newer = FilerSeq().u32(100011).str(L"B").i32(1).i32(3);
 
@@ -69,6 +69,28 @@ TEST(DwgRead, RecordListsAndNestedBlocks) {
   EXPECT_EQ(first.GetId(), L"A");
   EXPECT_EQ(second.GetId(), L"");
   EXPECT_EQ(third.GetId(), L"");
+}
+
+TEST(DwgFields, UInt32CountedDoubleArrays) {
+  // Appends to what the array holds; a count of 0 reads nothing more.
+  AcDbMemFiler in = FilerSeq().u32(2).dbl(1.5).dbl(-2).u32(0).dbl(7).Filer();
+  AcArray<double> values{9};
+  EXPECT_EQ(DwgInDoubleArray(&in, values), Acad::eOk);
+  EXPECT_EQ(values, (AcArray<double>{9, 1.5, -2}));
+  EXPECT_EQ(DwgInDoubleArray(&in, values), Acad::eOk);
+  EXPECT_EQ(in.remainingValues(), 1);
+
+  // A damaged count reads only the values present and reports the shortfall.
+  AcDbMemFiler damaged = FilerSeq().u32(4000000000u).dbl(1).Filer();
+  values.removeAll();
+  EXPECT_NE(DwgInDoubleArray(&damaged, values), Acad::eOk);
+  EXPECT_EQ(values, AcArray<double>{1});
+
+  AcDbMemFiler wrongKind = FilerSeq().u32(2).dbl(1).str(L"x").Filer();
+  values.removeAll();
+  EXPECT_NE(DwgInDoubleArray(&wrongKind, values), Acad::eOk);
+  EXPECT_NE(wrongKind.filerStatus(), Acad::eOk);
+  EXPECT_EQ(values, AcArray<double>{1});
 }
 
 }  // namespace

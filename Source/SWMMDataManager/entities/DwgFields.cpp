@@ -1,5 +1,5 @@
-// Reading helpers shared by every drawing-record reader.
-#include "entities/DwgRead.h"
+// Reading and writing helpers shared by every drawing record.
+#include "entities/DwgFields.h"
 
 namespace SysEntity {
 
@@ -71,6 +71,18 @@ Acad::ErrorStatus ReadVersionWordUpTo(AcDbDwgFiler* filer, Adesk::UInt32& versio
   if (es != Acad::eOk) return es;
   version = word;
   return word > newest ? Acad::eInvalidDwgVersion : Acad::eOk;
+}
+
+Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values) {
+  Adesk::UInt32 count = 0;
+  const Acad::ErrorStatus es = ReadValue(filer, count);
+  if (es != Acad::eOk) return es;
+  return ReadItems(filer, count, [&values](AcDbDwgFiler* f) {
+    double v = 0.0;
+    const Acad::ErrorStatus itemStatus = ReadValue(f, v);
+    if (itemStatus == Acad::eOk) values.append(v);
+    return itemStatus;
+  });
 }
 
 }  // namespace SysEntity

@@ -1,4 +1,7 @@
-// Reading helpers shared by every drawing-record reader (DwgInFields).
+// Reading and writing helpers shared by every drawing record (DwgInFields,
+// DwgOutFields): typed fields, version words and the opening of a derived
+// record's block, nested blocks, and count-prefixed lists of values and of
+// records.
 //
 // Rules for readers built on them:
 // 1. A field is set only from a read that succeeded. After a failed read the
@@ -20,8 +23,10 @@
 //    eInvalidDwgVersion (ReadVersionWordUpTo).
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
+#include "Arx/AcArray.h"
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
@@ -50,19 +55,20 @@ Acad::ErrorStatus SkipDoubles(AcDbDwgFiler* filer, int count = 1);
 
 // An Int32 / Int16 into a field of another integer or enumeration type (any
 // value is taken as stored; enumerations here have an int underlying type).
-template <class T>
-Acad::ErrorStatus ReadInt32As(AcDbDwgFiler* filer, T& field) {
-  Adesk::Int32 v = 0;
-  const Acad::ErrorStatus es = filer->readInt32(&v);
+template <class Stored, class T>
+Acad::ErrorStatus ReadStoredAs(AcDbDwgFiler* filer, T& field) {
+  Stored v = 0;
+  const Acad::ErrorStatus es = ReadValue(filer, v);
   if (es == Acad::eOk) field = static_cast<T>(v);
   return es;
 }
 template <class T>
+Acad::ErrorStatus ReadInt32As(AcDbDwgFiler* filer, T& field) {
+  return ReadStoredAs<Adesk::Int32>(filer, field);
+}
+template <class T>
 Acad::ErrorStatus ReadInt16As(AcDbDwgFiler* filer, T& field) {
-  Adesk::Int16 v = 0;
-  const Acad::ErrorStatus es = filer->readInt16(&v);
-  if (es == Acad::eOk) field = static_cast<T>(v);
-  return es;
+  return ReadStoredAs<Adesk::Int16>(filer, field);
 }
 
 // The version word; on a failed read `version` is unchanged and the status returned.
@@ -122,6 +128,114 @@ Acad::ErrorStatus ReadList(AcDbDwgFiler* filer, CArray<T, ARG>& list, ReadItem&&
 template <class T, class ARG>
 Acad::ErrorStatus ReadRecordList(AcDbDwgFiler* filer, CArray<T, ARG>& list) {
   return ReadList(filer, list, [](AcDbDwgFiler* f, T& item) { return item.DwgInFields(f); });
+}
+
+// ---------------------------------------------------------------------------
+// Writing and the openings of derived records
+
+// The opening of a derived record's block: its version word, then the block
+// of its direct base `Base` (named explicitly), then one status check.
+// Returns the filer's status; a caller stops on anything but eOk.
+template <class Base, class Self>
+Acad::ErrorStatus WriteVersionAndBase(AcDbDwgFiler* filer, const Self& self) {
+  static_assert(std::is_base_of_v<Base, Self> && !std::is_same_v<Base, Self>, "name the base class");
+  filer->writeUInt32(kDwgVersion100010);
+  self.Base::DwgOutFields(filer);
+  return filer->filerStatus();
+}
+
+// The opening of a derived record's reader: its version word (a failed read
+// returns its status, `version` unchanged), then the reader of its direct base
+// `Base`, whose bad status is returned.
+template <class Base, class Self>
+Acad::ErrorStatus ReadVersionAndBase(AcDbDwgFiler* filer, Self& self, Adesk::UInt32& version) {
+  static_assert(std::is_base_of_v<Base, Self> && !std::is_same_v<Base, Self>, "name the base class");
+  const Acad::ErrorStatus es = ReadVersionWord(filer, version);
+  if (es != Acad::eOk) return es;
+  return self.Base::DwgInFields(filer);
+}
+
+// ---------------------------------------------------------------------------
+// Count-prefixed lists of values
+
+// Drawing lists: an Int32 count, then each value.
+inline void WriteDoubleList(AcDbDwgFiler* filer, const AcArray<double>& values) {
+  filer->writeInt32(values.length());
+  for (double v : values) filer->writeDouble(v);
+}
+inline void WriteTextList(AcDbDwgFiler* filer, const CStringArray& items) {
+  filer->writeInt32(static_cast<Adesk::Int32>(items.GetSize()));
+  for (const CString& item : items) filer->writeString(item);
+}
+
+// Reads an Int32 count and that many values under the shared reading rule.
+// The list is replaced only when the count and every value were read;
+// otherwise it is kept and the failing status returned (the count's read, a
+// negative count, a failed value, or fewer values present than counted).
+inline Acad::ErrorStatus ReadDoubleList(AcDbDwgFiler* filer, AcArray<double>& values) {
+  Adesk::Int32 count = 0;
+  Acad::ErrorStatus es = filer->readInt32(&count);
+  if (es != Acad::eOk) return es;
+  AcArray<double> read;
+  es = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
+    double v = 0.0;
+    const Acad::ErrorStatus itemStatus = f->readDouble(&v);
+    if (itemStatus == Acad::eOk) read.append(v);
+    return itemStatus;
+  });
+  if (es == Acad::eOk) values = std::move(read);
+  return es;
+}
+inline Acad::ErrorStatus ReadTextList(AcDbDwgFiler* filer, CStringArray& items) {
+  CStringArray read;
+  const Acad::ErrorStatus es =
+      ReadList(filer, read, [](AcDbDwgFiler* f, CString& text) { return ReadValue(f, text); });
+  if (es == Acad::eOk) items = std::move(read);
+  return es;
+}
+
+// A UInt32 count, then each value as a Double.
+inline void WriteDoubleArray(AcDbDwgFiler* filer, const AcArray<double>& values) {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(values.length()));
+  for (const double v : values) filer->writeDouble(v);
+}
+// Reads a UInt32 count and then that many Doubles, appending each to `values`
+// (which is not emptied first), under the shared reading rule. Returns eOk,
+// the failed read's status, or eEndOfFile when the filer holds fewer values
+// than the count says.
+Acad::ErrorStatus DwgInDoubleArray(AcDbDwgFiler* filer, AcArray<double>& values);
+
+// ---------------------------------------------------------------------------
+// Count-prefixed lists of records
+
+// An Int32 count, then each record's whole block. The blocks' own statuses
+// are left to the filer's final status.
+template <class T, class ARG>
+void WriteRecordBlocks(AcDbDwgFiler* filer, const CArray<T, ARG>& list) {
+  filer->writeInt32(static_cast<Adesk::Int32>(list.GetSize()));
+  for (const T& record : list) record.DwgOutFields(filer);
+}
+
+// An Int32 count, then that many record blocks, each read in place into a
+// record built with its defaults (so a stored placeholder stays one). `list`
+// is replaced only when every record was read; otherwise it is kept and the
+// failing status returned (the count's read, a negative count, a bad block, or the filer
+// running out of values before the count is reached).
+template <class T, class ARG>
+Acad::ErrorStatus ReadRecordBlocks(AcDbDwgFiler* filer, CArray<T, ARG>& list) {
+  Adesk::Int32 count = 0;
+  const Acad::ErrorStatus es = filer->readInt32(&count);
+  if (es != Acad::eOk) return es;
+  CArray<T, ARG> read;
+  const Acad::ErrorStatus itemsStatus = ReadItems(filer, count, [&read](AcDbDwgFiler* f) {
+    const INT_PTR i = read.Add(T());
+    const Acad::ErrorStatus itemStatus = read[i].DwgInFields(f);
+    if (itemStatus != Acad::eOk) read.RemoveAt(i);
+    return itemStatus;
+  });
+  if (itemsStatus != Acad::eOk) return itemsStatus;
+  list = std::move(read);
+  return Acad::eOk;
 }
 
 }  // namespace SysEntity
