@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "DataManager.h"
 #include "Mfc/StdioFile.h"
 #include "Win/CodePage.h"
@@ -37,6 +40,20 @@ std::wstring AnsiText(const std::string& bytes) {
 
 std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
   return AnsiText(InpSectionBytes(dm, writers));
+}
+
+std::string InpCheck(const std::string& nativePath) {
+  const char* checker = "/work/shared/tools/inpcheck.py";
+  if (!std::filesystem::exists(checker)) return "";
+  const std::string command = std::string("python3 ") + checker + " '" + nativePath + "' 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return "the checker cannot be run";
+  std::string output;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+  const int status = ::pclose(pipe);
+  if (status != 0 && output.empty()) output = "the checker failed";
+  return output;
 }
 
 LogCapture::LogCapture() : m_level(AfxGetCLog()->GetLogLevel()) {

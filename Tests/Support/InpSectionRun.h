@@ -44,6 +44,10 @@ std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSec
 // The bytes of a file in the ANSI code page decoded, CR LF as "\n".
 std::wstring AnsiText(const std::string& bytes);
 
+// What the input-file checker (the engine's reading rules) says of a file:
+// "" when it accepts the file or when the checker is not installed.
+std::string InpCheck(const std::string& nativePath);
+
 // Sends the library's log to a file of its own while it lives (every level);
 // afterwards the log is switched off again.
 class LogCapture {
