@@ -16,6 +16,12 @@ struct CInpContext {
   const CInpNames& names;   // what every definition and reference is written as
   CInpWriter& out;          // the file
 
+  // The text of a reference that must name a defined object. When `name` is
+  // the model's "none" ("*", "无" or empty) the model is in error and the
+  // writer cannot mend it: `item` and `field` are logged, and the text comes
+  // back as it is (an empty name cell is then written "").
+  CString Required(InpSpace space, const CString& name, const CString& item, const wchar_t* field) const;
+
   // Calls visit(item, text) for every item of `items` the file defines, in
   // array order, `text` being its name in the file; `kind` names the array
   // as CInpNames::Definition takes it.

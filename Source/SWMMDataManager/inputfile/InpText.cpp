@@ -62,6 +62,8 @@ CString Name(const CString& name) {
   return out;
 }
 
+bool IsNone(const CString& name) { return name.IsEmpty() || name == L"*" || name == L"无"; }
+
 std::string EngineKey(const CString& name) {
   std::string key = FileForm(name);
   for (char& c : key) {

@@ -31,6 +31,8 @@ int DoubleByteCount(const CString& text);
 // form feed, vertical tab, ";" or double quote becomes "_", and so does a
 // leading "[". Never quoted; an empty name stays empty.
 CString Name(const CString& name);
+// Whether a reference is the model's "none": "*", "无" or empty.
+bool IsNone(const CString& name);
 // The engine's identity of a name: its code-page bytes with ASCII letters in
 // upper case. Two names with equal keys are one object for the engine.
 std::string EngineKey(const CString& name);

@@ -7,6 +7,8 @@
 #include "Support/InpSectionRun.h"
 #include "Support/Printers.h"
 #include "Support/Sandbox.h"
+#include "Mfc/StdioFile.h"
+#include "inputfile/InpContext.h"
 #include "inputfile/InpNames.h"
 #include "services/SysData.h"
 
@@ -150,6 +152,21 @@ TEST_F(InpNamesTest, AnEmptyNameIsDefinedEmptyAndLogged) {
   EXPECT_EQ(Def(names, eGage, 0), L"");
   EXPECT_EQ(Def(names, eGage, 1), L"");
   EXPECT_NE(log.Text().find(L"雨量计没有名称"), std::wstring::npos);
+}
+
+TEST_F(InpNamesTest, RequiredReferencesThatAreNoneAreLogged) {
+  Append(m_dm.m_arrGage, Named<CEDGage>(L"RG 1"));
+  const CInpNames names(m_dm);
+  vtest::TempFolder folder;
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(folder.Win(L"x.inp").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  CInpWriter out(file);
+  const CInpContext ctx{m_dm, nullptr, names, out};
+  vtest::LogCapture log;
+  EXPECT_EQ(ctx.Required(InpSpace::kGage, L"rg 1", L"S1", L"雨量计"), L"RG_1");
+  EXPECT_TRUE(log.Text().empty());
+  for (const wchar_t* none : {L"*", L"无", L""}) EXPECT_EQ(ctx.Required(InpSpace::kGage, none, L"S1", L"雨量计"), none);
+  EXPECT_NE(log.Text().find(L"S1的雨量计未指定"), std::wstring::npos);
 }
 
 }  // namespace
