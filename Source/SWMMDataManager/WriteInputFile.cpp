@@ -16,7 +16,7 @@ void WriteSections(const CDataManager& dm, CStdioFile& file, const std::vector<C
   CInpWriter out(file);
   CInpContext ctx{dm, dm.m_pSysData, names, out};
   for (const CInpSectionEntry& section : sections) {
-    if (section.write(ctx) == 0 && section.trace) VoFndBaseU::Trace(section.trace);
+    if (section.write(ctx) == 0 && section.trace) VoFndBaseU::Trace(L"%s", section.trace);
   }
 }
 
