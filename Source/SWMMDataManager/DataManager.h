@@ -307,6 +307,27 @@ class SWMMDM_API CDataManager {
 
   // ---- Services of the input-file writer
 
+  // The names the model references as the given kind (nodes, gages, curves,
+  // series, aquifers, unit hydrographs, transects, LID controls) are added to
+  // `used` as keys with empty values, as stored; keys already there stay. A
+  // kind that references nothing adds nothing. Returns the key count after.
+  int GetUsedTypeEnts(SysEntity::ZelTypeDef kind, CMap<CString, LPCWSTR, CString, LPCWSTR>& used) const;
+  // The single-kind form for each kind of `kinds`, in order.
+  int GetUsedTypeEnts(const CUIntArray& kinds, CMap<CString, LPCWSTR, CString, LPCWSTR>& used) const;
+  // Total area of the usages on a subcatchment of `area` (square metres give
+  // square metres). A usage adds nothing without a library, when the library
+  // lacks its control, for an unknown input kind, and for a volume whose
+  // control has no storage height above 0 (logged).
+  double GetLidArea(CArray<SysEntity::CEDLidEdit>& usages, const double& area) const;
+  // One usage made from the first of `usages` that covers 100 percent of its
+  // subcatchment with one unit, in `merged` (emptied first): 1; 0 for no
+  // usages, `merged` then untouched.
+  int MergeEndStoLid(const CArray<SysEntity::CEDLidEdit>& usages, CArray<SysEntity::CEDLidEdit>& merged) const;
+  // Empties `points` and fills it with the model's drawn positions: gages,
+  // the boundary points of subcatchments, sewage and water-supply plots, then
+  // junctions, outfalls, dividers and storage units. Links add nothing. 1.
+  int GetAllEntsPosArr(AcGePoint3dArray& points) const;
+
   // ---- Members
 
   // Model store. The network arrays hold the records by value; every record

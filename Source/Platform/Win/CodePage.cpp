@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <mutex>
+#include <string>
 
 namespace vplat {
 namespace {
@@ -126,3 +128,40 @@ std::wstring Utf16LeToWide(std::string_view bytes) { return MultiByteToWide(byte
 std::string WideToUtf16Le(std::wstring_view text) { return WideToMultiByte(text, "UTF-16LE"); }
 
 }  // namespace vplat
+
+namespace {
+
+std::string CodePageName(UINT codePage) {
+  if (codePage == CP_ACP) return vplat::GetAnsiCodePage();
+  if (codePage == CP_UTF8) return "UTF-8";
+  return "CP" + std::to_string(codePage);
+}
+
+}  // namespace
+
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR text, int length, LPSTR out, int outSize,
+                        LPCSTR defaultChar, BOOL* usedDefault) {
+  (void)flags;
+  (void)defaultChar;
+  if (usedDefault) *usedDefault = FALSE;
+  if (!text || length < -1 || outSize < 0) return 0;
+  const std::wstring_view wide =
+      length == -1 ? std::wstring_view(text, std::wcslen(text) + 1) : std::wstring_view(text, static_cast<size_t>(length));
+  bool ascii = true;
+  for (wchar_t c : wide) ascii = ascii && static_cast<char32_t>(c) < 0x80;
+  const std::string name = CodePageName(codePage);
+  std::string bytes;
+  if (ascii && name.rfind("UTF-16", 0) != 0 && name.rfind("UTF-32", 0) != 0) {
+    bytes.assign(wide.begin(), wide.end());
+  } else {
+    bytes = vplat::WideToMultiByte(wide, name);
+    if (usedDefault) {
+      const std::wstring back = vplat::MultiByteToWide(bytes, name);
+      *usedDefault = back != wide ? TRUE : FALSE;
+    }
+  }
+  if (outSize == 0) return static_cast<int>(bytes.size());
+  if (!out || bytes.size() > static_cast<size_t>(outSize)) return 0;
+  std::memcpy(out, bytes.data(), bytes.size());
+  return static_cast<int>(bytes.size());
+}

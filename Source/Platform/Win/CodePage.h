@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Win/WinTypes.h"
+
 namespace vplat {
 
 // The iconv name of the ANSI code page ("CP936" unless set otherwise).
@@ -25,3 +27,17 @@ std::wstring Utf16LeToWide(std::string_view bytes);
 std::string WideToUtf16Le(std::wstring_view text);
 
 }  // namespace vplat
+
+constexpr UINT CP_ACP = 0;       // the ANSI code page
+constexpr UINT CP_UTF8 = 65001;  // UTF-8
+
+// Windows' conversion of a wide text into a code page (CP_ACP, CP_UTF8 or a
+// code page number such as 936). `length` -1 takes the text up to its NUL and
+// counts the NUL too. With `outSize` 0 it returns the bytes the result needs
+// and writes nothing; otherwise it writes the result into `out` and returns
+// its size, or 0 (nothing written) when `outSize` is too small. 0 also for a
+// null text or a length below -1. Characters the code page lacks become '?'
+// (`defaultChar` is not used); `usedDefault`, when given, tells whether any
+// did. `flags` are ignored.
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR text, int length, LPSTR out, int outSize,
+                        LPCSTR defaultChar, BOOL* usedDefault);

@@ -160,6 +160,23 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
   return FALSE;
 }
 
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  std::string src, dst;
+  if (!Native(from, src) || !Native(to, dst)) return FALSE;
+  src = WithoutTrailingSlash(src);
+  dst = WithoutTrailingSlash(dst);
+  struct stat st;
+  if (!StatOf(src, st) || IsFolder(dst)) return FALSE;
+  const bool replace = (flags & MOVEFILE_REPLACE_EXISTING) != 0;
+  if (Exists(dst) && (!replace || S_ISDIR(st.st_mode))) return FALSE;
+  if (::rename(src.c_str(), dst.c_str()) == 0) return TRUE;
+  if (errno != EXDEV || S_ISDIR(st.st_mode) || !(flags & MOVEFILE_COPY_ALLOWED)) return FALSE;
+  std::error_code ec;
+  const auto how = replace ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+  if (!fs::copy_file(fs::path(src), fs::path(dst), how, ec) || ec) return FALSE;
+  return ::unlink(src.c_str()) == 0 ? TRUE : FALSE;
+}
+
 BOOL RemoveDirectoryW(LPCWSTR path) {
   std::string n;
   if (!Native(path, n)) return FALSE;

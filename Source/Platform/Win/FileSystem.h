@@ -64,6 +64,14 @@ BOOL DeleteFileW(LPCWSTR path);
 // Renames or moves a file or folder; FALSE when the target exists. A file is
 // also moved between file systems (copied, then the source deleted).
 BOOL MoveFileW(LPCWSTR from, LPCWSTR to);
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1u;
+constexpr DWORD MOVEFILE_COPY_ALLOWED = 0x2u;
+
+// Renames or moves a file as MoveFileW does; with MOVEFILE_REPLACE_EXISTING
+// an existing file at the target is replaced in one step (a folder there
+// still fails), and only with MOVEFILE_COPY_ALLOWED is a file moved between
+// file systems. Other flags are ignored.
+BOOL MoveFileExW(LPCWSTR from, LPCWSTR to, DWORD flags);
 // Removes an empty folder; FALSE when it is missing, not empty or a file.
 BOOL RemoveDirectoryW(LPCWSTR path);
 // FILE_ATTRIBUTE_DIRECTORY for a folder; for a file FILE_ATTRIBUTE_READONLY

@@ -31,4 +31,24 @@ TEST(CodePage, Utf16KeepsCharactersBeyondTheBmp) {
   EXPECT_EQ(vplat::Utf16LeToWide(bytes), text);
 }
 
+TEST(CodePage, WideCharToMultiByteSizesAndWrites) {
+  const wchar_t* text = L"名称a";
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr), 6);  // NUL counted
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, text, 3, nullptr, 0, nullptr, nullptr), 5);
+  EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, text, 3, nullptr, 0, nullptr, nullptr), 7);
+  EXPECT_EQ(WideCharToMultiByte(936, 0, L"ab", 2, nullptr, 0, nullptr, nullptr), 2);
+
+  char buf[8] = {};
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, text, 3, buf, 4, nullptr, nullptr), 0);  // too small
+  EXPECT_EQ(buf[0], 0);
+  ASSERT_EQ(WideCharToMultiByte(CP_ACP, 0, text, 3, buf, sizeof buf, nullptr, nullptr), 5);
+  EXPECT_EQ(std::string(buf, 5), "\xC3\xFB\xB3\xC6" "a");
+
+  BOOL used = FALSE;
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, L"a\u0E01", 2, buf, sizeof buf, nullptr, &used), 2);
+  EXPECT_EQ(std::string(buf, 2), "a?");
+  EXPECT_TRUE(used);
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, nullptr, -1, nullptr, 0, nullptr, nullptr), 0);
+}
+
 }  // namespace

@@ -73,4 +73,20 @@ TEST(FileSystem, CopyAndMove) {
   EXPECT_EQ(vtest::ReadBytes(dir.Native(L"m.ini")), "old");
 }
 
+TEST(FileSystem, MoveFileExReplacesAFileButNotAFolder) {
+  vtest::TempFolder dir;
+  vtest::WriteBytes(dir.Native(L"new"), "new");
+  vtest::WriteBytes(dir.Native(L"old"), "old");
+  const std::wstring from = dir.Win(L"new"), to = dir.Win(L"old");
+  EXPECT_FALSE(MoveFileExW(from.c_str(), to.c_str(), 0));  // target exists
+  EXPECT_TRUE(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(vplat::FileExists(from));
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"old")), "new");
+
+  ASSERT_TRUE(vplat::CreateFolder(dir.Win(L"sub")));
+  EXPECT_FALSE(MoveFileExW(to.c_str(), dir.Win(L"sub").c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(MoveFileExW(dir.Win(L"none").c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_TRUE(MoveFileExW(to.c_str(), dir.Win(L"moved").c_str(), 0));
+}
+
 }  // namespace

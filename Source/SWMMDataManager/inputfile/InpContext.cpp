@@ -1,0 +1,13 @@
+// What a section writer of the input file works with.
+#include "inputfile/InpContext.h"
+
+#include "inputfile/InpText.h"
+#include "services/Log.h"
+
+CString CInpContext::Required(InpSpace space, const CString& name, const CString& item, const wchar_t* field) const {
+  if (InpText::IsNone(name)) {
+    LogWarn(L"输入文件: %s的%s未指定, 引擎不接受这一行", item, field);
+    return name;
+  }
+  return names.Reference(space, name);
+}

@@ -1,0 +1,34 @@
+// What a section writer of the input file works with: the model it reads,
+// its library, the name table of the file and the file's writer.
+#pragma once
+
+#include "Mfc/Array.h"
+#include "entities/TypeInfo.h"
+#include "inputfile/InpNames.h"
+#include "inputfile/InpWriter.h"
+
+class CDataManager;
+class CSysData;
+
+struct CInpContext {
+  const CDataManager& dm;   // the model; writers only read it
+  const CSysData* lib;      // its library; null when none is attached
+  const CInpNames& names;   // what every definition and reference is written as
+  CInpWriter& out;          // the file
+
+  // The text of a reference that must name a defined object. When `name` is
+  // the model's "none" ("*", "无" or empty) the model is in error and the
+  // writer cannot mend it: `item` and `field` are logged, and the text comes
+  // back as it is (an empty name cell is then written "").
+  CString Required(InpSpace space, const CString& name, const CString& item, const wchar_t* field) const;
+
+  // Calls visit(item, text) for every item of `items` the file defines, in
+  // array order, `text` being its name in the file; `kind` names the array
+  // as CInpNames::Definition takes it.
+  template <class T, class ARG, class Visit>
+  void ForEachDefined(SysEntity::ZelTypeDef kind, const CArray<T, ARG>& items, Visit visit) const {
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+      if (const CString* text = names.Definition(kind, i)) visit(items[i], *text);
+    }
+  }
+};

@@ -1,0 +1,71 @@
+// Runs input-file section writers for a model, and captures the log.
+#include "Support/InpSectionRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "DataManager.h"
+#include "Mfc/StdioFile.h"
+#include "Win/CodePage.h"
+#include "services/Log.h"
+
+namespace vtest {
+
+std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
+  TempFolder folder;
+  const std::wstring path = folder.Win(L"section.inp");
+  {
+    CStdioFile file;
+    EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    const CInpNames names(dm);
+    CInpWriter out(file);
+    CInpContext ctx{dm, dm.m_pSysData, names, out};
+    for (InpSectionWriter write : writers) write(ctx);
+    file.Close();
+  }
+  return ReadBytes(folder.Native(L"section.inp"));
+}
+
+std::wstring AnsiText(const std::string& bytes) {
+  std::wstring text = vplat::AnsiToWide(bytes);
+  std::wstring out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
+  return AnsiText(InpSectionBytes(dm, writers));
+}
+
+std::string InpCheck(const std::string& nativePath) {
+  const char* checker = "/work/shared/tools/inpcheck.py";
+  if (!std::filesystem::exists(checker)) return "";
+  const std::string command = std::string("python3 ") + checker + " '" + nativePath + "' 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return "the checker cannot be run";
+  std::string output;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe)) output += buf;
+  const int status = ::pclose(pipe);
+  if (status != 0 && output.empty()) output = "the checker failed";
+  return output;
+}
+
+LogCapture::LogCapture() : m_level(AfxGetCLog()->GetLogLevel()) {
+  AfxGetCLog()->SetLogLevel(CLog::kDebug);
+  AfxGetCLog()->SetLogFile(L"%s", m_folder.Win(L"test.log"));
+}
+
+LogCapture::~LogCapture() {
+  AfxGetCLog()->SetLogFile(L"");
+  AfxGetCLog()->SetLogLevel(m_level);
+}
+
+std::wstring LogCapture::Text() const { return vplat::MultiByteToWide(ReadBytes(m_folder.Native(L"test.log")), "CP936"); }
+
+}  // namespace vtest
