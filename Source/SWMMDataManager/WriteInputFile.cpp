@@ -56,3 +56,5 @@ int CWriteInputFile::SaveInp(CString path) {
 CString CWriteInputFile::FormatNumber(double value, bool threeDecimals) { return InpText::Number(value, threeDecimals); }
 
 int CWriteInputFile::DoubleByteCount(CString text) { return InpText::DoubleByteCount(text); }
+
+const std::vector<CInpSectionEntry>& CWriteInputFile::Sections() const { return InpSectionTable(); }

@@ -35,5 +35,5 @@ class SWMMDM_API CWriteInputFile : public CDataMgrDecorator {
   bool Init() override { return m_pDataMgr != nullptr; }
   // The section writers in file order (InpSectionTable); a writer that
   // returns 0 has its trace text sent to the trace output.
-  virtual const std::vector<CInpSectionEntry>& Sections() const { return InpSectionTable(); }
+  virtual const std::vector<CInpSectionEntry>& Sections() const;
 };
