@@ -305,6 +305,20 @@ class SWMMDM_API CDataManager {
 
   // ---- Run results
 
+  // Reads one column of a summary table of the engine's report (a text file
+  // in the ANSI code page, read line by line; lines are trimmed, empty ones
+  // skipped, and of a very long line only its start is read). The table
+  // starts at a line equal to `title` ignoring case; its data lines are the
+  // lines between its second and third dashed rule, and a line of stars ends
+  // it early. A data line of at least `column` + 1 words (word 0 the item
+  // name; blanks and other white space separate words) appends word 0 to
+  // `names` and word `column` to `values`; shorter lines are skipped.
+  // Returns 1 when this call appended at least one line, else 0 (also for a
+  // negative column). A report that does not open prints "打开文件失败 %s !"
+  // on the command line.
+  static int ReportGetData(CString& reportPath, CString title, int column, CStringArray& names,
+                           CStringArray& values);
+
   // ---- Services of the input-file writer
 
   // ---- Members
