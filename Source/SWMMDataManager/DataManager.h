@@ -318,6 +318,20 @@ class SWMMDM_API CDataManager {
   // on the command line.
   static int ReportGetData(CString& reportPath, CString title, int column, CStringArray& names,
                            CStringArray& values);
+  // The total runoff coefficient of the last run: (O - Q * T) / V, with O the
+  // total outflow volume of the report's outfall loading table (cubic
+  // metres), Q the sum of the nodes' first constant FLOW inflows, T the
+  // simulated duration (seconds) and V the rain that falls on the
+  // subcatchments (cubic metres; a subcatchment without a gage or series of
+  // its own takes the default gage's rain). -1.0 when the report is missing,
+  // when it has no outfall loading table, or when V is not above 0.
+  double GetTotalRunOffCoef();
+  // The run summary for the host: the model's counts, methods, total area
+  // and runoff coefficient, then the nodes the report's node flooding table
+  // lists with at least the flood threshold of the user configuration
+  // ([MainCalc] MinFloodWaterNode; 0.005 unless it lies between 0 and 10),
+  // largest volume first. `lineEnd` ends every line.
+  CString GetReportData(CString lineEnd);
 
   // ---- Services of the input-file writer
 
