@@ -305,6 +305,34 @@ class SWMMDM_API CDataManager {
 
   // ---- Run results
 
+  // Reads one column of a summary table of the engine's report (a text file
+  // in the ANSI code page, read line by line; lines are trimmed, empty ones
+  // skipped, and of a very long line only its start is read). The table
+  // starts at a line equal to `title` ignoring case; its data lines are the
+  // lines between its second and third dashed rule, and a line of stars ends
+  // it early. A data line of at least `column` + 1 words (word 0 the item
+  // name; blanks and other white space separate words) appends word 0 to
+  // `names` and word `column` to `values`; shorter lines are skipped.
+  // Returns 1 when this call appended at least one line, else 0 (also for a
+  // negative column). A report that does not open prints "打开文件失败 %s !"
+  // on the command line.
+  static int ReportGetData(CString& reportPath, CString title, int column, CStringArray& names,
+                           CStringArray& values);
+  // The total runoff coefficient of the last run: (O - Q * T) / V, with O the
+  // total outflow volume of the report's outfall loading table (cubic
+  // metres), Q the sum of the nodes' first constant FLOW inflows, T the
+  // simulated duration (seconds) and V the rain that falls on the
+  // subcatchments (cubic metres; a subcatchment without a gage or series of
+  // its own takes the default gage's rain). -1.0 when the report is missing,
+  // when it has no outfall loading table, or when V is not above 0.
+  double GetTotalRunOffCoef();
+  // The run summary for the host: the model's counts, methods, total area
+  // and runoff coefficient, then the nodes the report's node flooding table
+  // lists with at least the flood threshold of the user configuration
+  // ([MainCalc] MinFloodWaterNode; 0.005 unless it lies between 0 and 10),
+  // largest volume first. `lineEnd` ends every line.
+  CString GetReportData(CString lineEnd);
+
   // ---- Services of the input-file writer
 
   // The names the model references as the given kind (nodes, gages, curves,

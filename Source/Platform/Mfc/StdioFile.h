@@ -98,6 +98,12 @@ class CStdioFile : public CFile {
   // file's code page (invalid bytes become U+FFFD). FALSE at the end of the
   // file (or when it is not open), `line` then empty.
   virtual BOOL ReadString(CString& line);
+  // The next piece of a line into `buffer`: at most nMax - 1 characters,
+  // ending after the line's LF when it fits (a CR just before it dropped);
+  // a longer line comes on in the following calls. Never splits a character
+  // of the code page. Always NUL-terminated; nullptr at the end of the file
+  // (nothing read), when it is not open, or for a null buffer or nMax 0.
+  virtual LPTSTR ReadString(LPTSTR buffer, UINT nMax);
 
   // The iconv name of the code page for WriteString and ReadString; empty
   // (the default) means the ANSI code page at the time of each call. Code
