@@ -2,6 +2,7 @@
 #include "entities/NamedArray.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -138,15 +139,24 @@ int CNamedArray::Sort(int key, int order) {
   const int n = GetSize();
   if (n != m_names.GetSize()) return 0;
 
-  // Insertion as the order is defined: each entry goes before the first placed
-  // entry that it exceeds. Name comparison need not be a strict weak order, so
-  // no library sort is used.
   std::vector<Entry> sorted;
   sorted.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const Entry entry{m_names[i], m_values[i]};
-    auto at = std::find_if(sorted.begin(), sorted.end(), [&](const Entry& placed) { return Exceeds(entry, placed, key); });
-    sorted.insert(at, entry);
+  for (int i = 0; i < n; ++i) sorted.push_back(Entry{m_names[i], m_values[i]});
+  // The order is defined by insertion: each entry goes before the first placed
+  // entry that it exceeds. For numbers without NaN that is a stable sort,
+  // largest first, done in n log n; names (StringCompare need not be a strict
+  // weak order) and NaN values are placed one by one as defined.
+  const bool ordered = key == 0 && std::none_of(sorted.begin(), sorted.end(), [](const Entry& e) { return std::isnan(e.value); });
+  if (ordered) {
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
+  } else {
+    std::vector<Entry> placed;
+    placed.reserve(sorted.size());
+    for (const Entry& entry : sorted) {
+      auto at = std::find_if(placed.begin(), placed.end(), [&](const Entry& p) { return Exceeds(entry, p, key); });
+      placed.insert(at, entry);
+    }
+    sorted.swap(placed);
   }
   if (order == 0) std::reverse(sorted.begin(), sorted.end());
 

@@ -1,4 +1,5 @@
 // Named number lists: the list operations, sorting and the property exchange.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +140,32 @@ TEST(NamedArray, Sort) {
     EXPECT_EQ(list.Sort(cases[i].key, cases[i].order), 1);
     EXPECT_EQ(Contents(list), cases[i].sorted);
   }
+}
+
+// A report may list a flooded node per junction of the model: sorting stays
+// n log n (placing entries one by one took minutes at this size).
+TEST(NamedArray, SortsAWholeModelsValues) {
+  CNamedArray list;
+  const int n = 200000;
+  for (int i = 0; i < n; ++i) list.AddOne(L"J", static_cast<double>((i * 7919) % 1000));
+  ASSERT_EQ(list.Sort(0, 1), 1);
+  CString name;
+  double before = 0, value = 0;
+  list.GetAt(0, name, before);
+  for (int i = 1; i < n; ++i, before = value) {
+    list.GetAt(i, name, value);
+    ASSERT_GE(before, value) << i;
+  }
+}
+
+// A value that is not a number exceeds nothing and nothing exceeds it: the
+// entries are placed one by one as the order defines.
+TEST(NamedArray, SortPlacesNotANumberAsInsertedOneByOne) {
+  CNamedArray list = Make({{L"a", std::nan("")}, {L"b", 1}, {L"c", 2}});
+  ASSERT_EQ(list.Sort(0, 1), 1);
+  std::vector<std::wstring> names;
+  for (const auto& pair : Contents(list)) names.push_back(pair.first);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"a", L"c", L"b"}));
 }
 
 TEST(NamedArray, ExchangeRoundTrip) {
