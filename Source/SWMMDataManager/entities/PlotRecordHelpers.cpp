@@ -1,9 +1,9 @@
 // Helpers of the plot records.
 #include "entities/PlotRecordHelpers.h"
 
-#include "Arx/AcDbDatabase.h"
 #include "Vo/AcadBase.h"
 #include "entities/DtFmt.h"
+#include "entities/EntDataBase.h"
 
 namespace SysEntity {
 
@@ -21,12 +21,7 @@ void PX_Boundary(CXTPPropExchange* px, AcArray<AcGePoint3d>& points, AcDbObjectI
   }
   CString handle;
   px->ExchangeString(L"IdRefBound", handle);
-  handle.Trim();
-  boundId.setNull();
-  AcDbObjectId id;
-  if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) == Acad::eOk) {
-    boundId = id;
-  }
+  boundId = HandleTextToObjectId(handle);
 }
 
 }  // namespace SysEntity
