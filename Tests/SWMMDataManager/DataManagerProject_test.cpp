@@ -190,6 +190,13 @@ class ProjectFileTest : public systest::SampleSandboxTest {
     return dm.LoadFromProjectFile(File(name), 0, 0);
   }
 
+  // Saves a model holding only the library's definitions.
+  void SaveLibrary(CSysData& lib, const wchar_t* name) const {
+    CDataManager dm;
+    dm.SetSysData(&lib);
+    ASSERT_EQ(dm.saveToProjectFile(File(name)), 1);
+  }
+
   vtest::FixedClock m_clock{2021, 3, 7, 8};
   vtest::WorkingDatabase m_db;
 };
@@ -245,6 +252,11 @@ TEST_F(ProjectFileTest, WholeModelRoundTrip) {
     loadedLib.GetTypeEnts(kind, names);
     EXPECT_EQ(systest::Joined(names), kind == eAquifer ? L"eAquifer-1,eAquifer-2" : DMPub::GetTypeString(kind) + L"-1");
   }
+  // Of the solutions only the named one was written.
+  pugi::xml_document doc;
+  ASSERT_TRUE(Parse(File(L"a.swdt"), doc));
+  EXPECT_EQ(ChildNames(doc, "ZelProjData/CalcEnt/eLidControl/LidControlSolutions"), "LidControlSolution");
+  EXPECT_EQ(TextAt(doc, "ZelProjData/CalcEnt/eLidControl/LidControlSolutions/LidControlSolution/SolutionName"), "L2");
   EXPECT_EQ(systest::Names(loadedLib.m_arrLidControlSln), L"L2");
   EXPECT_EQ(systest::Names(loadedLib.m_arrCityRainData), L"C2");
   EXPECT_EQ(systest::Names(loadedLib.m_arrLanduseSln), L"U2");
@@ -303,5 +315,427 @@ TEST_F(ProjectFileTest, LayoutOfASmallModel) {
   ASSERT_FALSE(golden.empty());
   const CString project = DMPub::GetSWMMProjPath(0);
   EXPECT_EQ(Normalised(Bytes(File(L"small.swdt")), project), Normalised(golden, L""));
+}
+// A file of an older layout: the keys it lacks leave their fields (switches
+// of the options are then on), a subwatershed without drain-to and fifth
+// keys has null ones, a pipe without direction runs along the drawn line, and
+// a file without description keeps the one in memory.
+TEST_F(ProjectFileTest, AFileOfAnOlderLayout) {
+  const CString node = Handle(m_db.AddObject()), block = Handle(m_db.AddObject()), line = Handle(m_db.AddObject());
+  const AcDbObjectId pipe = m_db.AddObject();
+  const std::string xml =
+      "<?xml version=\"1.0\"?><ZelProjData><ProjParam><Properties>"
+      "<DWGNAME><DataVersion>100400000</DataVersion></DWGNAME>"
+      "<CONTENT><FlowUnit>4</FlowUnit></CONTENT>"
+      "</Properties></ProjParam><ViewEnt>"
+      "<eNode><Property><ID>J1</ID><AcadHandle>" + Utf8(node) + "</AcadHandle></Property></eNode>"
+      "<MapPipeDirect><Property><AcadPipeHandle>" + Utf8(Handle(pipe)) + "</AcadPipeHandle></Property></MapPipeDirect>"
+      "</ViewEnt><CDtBranch><Property><SubCatchArr><Property>"
+      "<AcadParentHandle>" + Utf8(node) + "</AcadParentHandle><AcadBlockHandle>" + Utf8(block) +
+      "</AcadBlockHandle><AcadRefLineHandle>" + Utf8(line) + "</AcadRefLineHandle>"
+      "</Property></SubCatchArr></Property></CDtBranch></ZelProjData>";
+  CDataManager dm;
+  dm.SetProjDesc(L"kept");
+  ASSERT_EQ(LoadText(dm, xml), 1);
+  EXPECT_EQ(dm.GetDataVersion(), 100400000);
+  EXPECT_EQ(dm.GetProjDesc(), L"kept");
+  EXPECT_EQ(dm.m_Options.FlowUnit, 4);
+  EXPECT_EQ(dm.m_Options.bAnalogySnowMelt, 1);  // off by default
+  EXPECT_EQ(dm.m_Options.SubCatchCalcWay, 1);
+  ASSERT_EQ(Ids(dm.m_arrNode), L"J1");
+  EXPECT_EQ(Handle(dm.m_arrNode[0].GetObjectId()), node);
+  EXPECT_EQ(dm.m_arrNode[0].GetFullDepth(), 3.0);
+  AcDbObjectId id = pipe;
+  EXPECT_EQ(dm.IsLinkReversed(id), 0);
+  EXPECT_EQ(dm.m_mapPipeDirect.at(pipe), Pipe::kAlongDrawn);
+  ASSERT_EQ(dm.GetBranchCount(), 1);
+  const CDataBranch& branch = dm.m_arrDataBranch[0];
+  EXPECT_EQ(branch.m_arrOutletIds.length(), 0);
+  EXPECT_EQ(branch.m_arrMemberIds.length(), 0);
+  ASSERT_EQ(branch.m_arrSubwatersheds.GetSize(), 1);
+  const CSubwatershed& entry = branch.m_arrSubwatersheds[0];
+  EXPECT_EQ(Handle(entry.m_idOutlet), node);
+  EXPECT_EQ(Handle(entry.m_idSubcatch), block);
+  EXPECT_EQ(Handle(entry.m_idRefLine), line);
+  EXPECT_TRUE(entry.m_idDrainTo.isNull());
+  EXPECT_TRUE(entry.m_idFifth.isNull());
+}
+
+// Repeated keys, padded texts and handles that name nothing.
+TEST_F(ProjectFileTest, ListsAndMapsFromTheFile) {
+  const AcDbObjectId a = m_db.AddObject(), b = m_db.AddObject(), pipe = m_db.AddObject(), outfall = m_db.AddObject();
+  const std::string A = Utf8(Handle(a)), B = Utf8(Handle(b)), P = Utf8(Handle(pipe)), O = Utf8(Handle(outfall));
+  const std::string gone = "FFFFF";  // no such object
+  const auto item = [](const std::string& body) { return "<Property>" + body + "</Property>"; };
+  const auto refEntry = [&item](const std::string& key, const std::string& refs) {
+    return item("<Ent>" + item("<AcadIdHandle>" + key + "</AcadIdHandle>") + "</Ent><RefEntArr>" + refs + "</RefEntArr>");
+  };
+  const std::string xml =
+      "<?xml version=\"1.0\"?><ZelProjData><ViewEnt>"
+      "<ArrGage>" + item("<AcadGageHandle>" + gone + "</AcadGageHandle>") + "</ArrGage>"
+      "<MapRefEnts>" + refEntry(A, "") + refEntry(A, item("<AcadRefEnt>" + B + "</AcadRefEnt>")) +
+      refEntry(B, item("<AcadRefEnt> " + A + " </AcadRefEnt>") + item("<AcadRefEnt>" + gone + "</AcadRefEnt>")) +
+      "</MapRefEnts>"
+      "<MapDirectLinkEnts>" + item("<sKey> O1 </sKey><sVal> J1 </sVal>") + item("<sKey>O1</sKey><sVal>J9</sVal>") +
+      item("<sKey>O2</sKey><sVal>J2</sVal>") + "</MapDirectLinkEnts>"
+      "<MapPipeDirect>" + item("<AcadPipeHandle>" + P + "</AcadPipeHandle><PipeDirect>2</PipeDirect>") +
+      item("<AcadPipeHandle>" + P + "</AcadPipeHandle><PipeDirect>1</PipeDirect>") + "</MapPipeDirect>"
+      "<ShowEnts>" + item("<AcadShowEnts>\t" + A + " </AcadShowEnts>") + item("<AcadShowEnts>" + gone + "</AcadShowEnts>") +
+      "</ShowEnts>"
+      "<MapStoRefToBase>" + item("<AcadRefStoHandle>" + A + "</AcadRefStoHandle><AcadBaseStoHandle>" + B +
+                                 "</AcadBaseStoHandle>") +
+      item("<AcadRefStoHandle>" + A + "</AcadRefStoHandle><AcadBaseStoHandle>" + O + "</AcadBaseStoHandle>") +
+      "</MapStoRefToBase></ViewEnt><CDtBranch>" +
+      item("<OutFall>" + item("<AcadOutFallHandle>" + O + ";" + gone + "; " + A + " </AcadOutFallHandle>") +
+           "</OutFall><PipeNodesArr>" + item("<AcadHandle> " + B + "</AcadHandle>") +
+           item("<AcadHandle>" + gone + "</AcadHandle>") + "</PipeNodesArr>") +
+      "</CDtBranch></ZelProjData>";
+  CDataManager dm;
+  ASSERT_EQ(LoadText(dm, xml), 1);
+  EXPECT_EQ(dm.m_arrGageEnts, AcDbObjectIdArray({AcDbObjectId()}));
+  // A key already present keeps its list; an empty list loads as one.
+  EXPECT_EQ(dm.m_mapRefEnts, (std::map<AcDbObjectId, AcDbObjectIdArray>{{a, {}}, {b, {a, AcDbObjectId()}}}));
+  CString partner;
+  EXPECT_EQ(dm.m_mapDirectLinkEnts.GetCount(), 2);
+  ASSERT_TRUE(dm.m_mapDirectLinkEnts.Lookup(L"O1", partner));
+  EXPECT_EQ(partner, L"J9");  // the later one
+  EXPECT_EQ(dm.m_mapPipeDirect, (std::map<AcDbObjectId, Pipe::FlowDirection>{{pipe, Pipe::kAgainstDrawn}}));
+  EXPECT_EQ(dm.m_arrShowEnts, AcDbObjectIdArray({a, AcDbObjectId()}));
+  EXPECT_EQ(dm.m_mapStoRefToBase, (std::map<AcDbObjectId, AcDbObjectId>{{a, b}}));
+  // Outlets that name nothing are dropped; members become null ids.
+  ASSERT_EQ(dm.GetBranchCount(), 1);
+  EXPECT_EQ(dm.m_arrDataBranch[0].m_arrOutletIds, AcDbObjectIdArray({outfall, a}));
+  EXPECT_EQ(dm.m_arrDataBranch[0].m_arrMemberIds, AcDbObjectIdArray({b, AcDbObjectId()}));
+}
+// A file that cannot be read as a project file returns 0 before anything of
+// the model is touched.
+TEST_F(ProjectFileTest, AFileThatCannotBeReadLeavesTheModel) {
+  CDataManager source;
+  FillProjectModel(source, m_db);
+  ASSERT_EQ(source.saveToProjectFile(File(L"good.swdt")), 1);
+  const std::string good = Bytes(File(L"good.swdt"));
+  ASSERT_GT(good.size(), 1000u);
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(File(L"folder.swdt")));
+
+  CDataManager dm;
+  FillProjectModel(dm, m_db);
+  dm.SetProjDesc(L"in memory");
+  const std::wstring network = dmtest::NetworkIds(dm);
+  const std::vector<size_t> lists = dmtest::ListSizes(dm);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"cut at a tenth", good.substr(0, good.size() / 10)},
+      {"cut in the middle", good.substr(0, good.size() / 2)},
+      {"cut before the root's end", good.substr(0, good.rfind('>'))},
+      {"another root", "<?xml version=\"1.0\"?><ZelData><ViewEnt/></ZelData>"},
+      {"no root", "<?xml version=\"1.0\"?>"},
+      {"not XML", "这不是方案文件"},
+      {"binary", std::string("\0\xff\xfe<\x01", 5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LoadText(dm, c.bytes, L"bad.swdt"), 0);
+    EXPECT_EQ(dmtest::NetworkIds(dm), network);
+    EXPECT_EQ(dmtest::ListSizes(dm), lists);
+    EXPECT_EQ(dm.m_Options.DefaultGageName, L"G2");
+    EXPECT_EQ(dm.GetProjDesc(), L"in memory");
+  }
+  for (const CString& path : {File(L"missing.swdt"), File(L"folder.swdt")}) {
+    EXPECT_EQ(dm.LoadFromProjectFile(path, 0, 1), 0);
+    EXPECT_EQ(dmtest::NetworkIds(dm), network);
+  }
+}
+
+// Makes a file or folder unchangeable while it lives, through the immutable
+// attribute, which binds the superuser too; false when that cannot be set.
+class Immutable {
+ public:
+  explicit Immutable(std::string native) : m_native(std::move(native)) { m_set = SetFlag(true); }
+  ~Immutable() {
+    if (m_set) SetFlag(false);
+  }
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+  explicit operator bool() const { return m_set; }
+
+ private:
+  bool SetFlag(bool on) {
+    const int fd = ::open(m_native.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+
+  std::string m_native;
+  bool m_set = false;
+};
+
+// A save that cannot be written returns 0 and leaves what was there.
+TEST_F(ProjectFileTest, ASaveThatCannotBeWritten) {
+  CDataManager dm;
+  dmtest::AddRecords(dm.m_arrNode, L"J1");
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(File(L"folder.swdt")));
+  EXPECT_EQ(dm.saveToProjectFile(File(L"folder.swdt")), 0);
+  EXPECT_TRUE(VoFndBaseU::IsFolderExist(File(L"folder.swdt")));
+  EXPECT_EQ(dm.saveToProjectFile(File(L"missing\\a.swdt")), 0);
+
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(File(L"locked")));
+  const CString path = File(L"locked\\a.swdt");
+  ASSERT_EQ(dm.saveToProjectFile(path), 1);
+  const std::string old = Bytes(path);
+  dmtest::AddRecords(dm.m_arrNode, L"J2");
+  for (const CString& name : {CString(L"locked\\a.swdt"), CString(L"locked")}) {
+    SCOPED_TRACE(Utf8(name));
+    const Immutable locked(m_sandbox.Root().Native(name));
+    if (!locked) GTEST_SKIP() << "the immutable attribute cannot be set here";
+    EXPECT_EQ(dm.saveToProjectFile(path), 0);
+    EXPECT_EQ(Bytes(path), old);
+  }
+  EXPECT_EQ(dm.saveToProjectFile(path), 1);
+  EXPECT_NE(Bytes(path), old);
+}
+
+// Handles name objects of the work database when it is set, of the host's
+// working database otherwise; the working database stays the host's.
+TEST_F(ProjectFileTest, HandlesNameObjectsOfTheModelsDatabase) {
+  AcDbDatabase other(0x500);
+  const AcDbObjectId node = vtest::WorkingDatabase::AddObjectTo(other);
+  const AcDbObjectId subcatch = vtest::WorkingDatabase::AddObjectTo(other);
+  const AcDbObjectId line = vtest::WorkingDatabase::AddObjectTo(other);
+  CDataManager source;
+  source.SetWorkDb(&other);
+  dmtest::AddRecords(source.m_arrNode, L"J1");
+  source.m_arrNode[0].SetObjectId(node);
+  dmtest::AddRecords(source.m_arrSubcatchYS, L"S1");
+  source.m_arrSubcatchYS[0].SetObjectId(subcatch);
+  CDataBranch branch;
+  branch.m_arrOutletIds.append(node);
+  CSubwatershed entry;
+  entry.m_idOutlet = node;
+  entry.m_idRefLine = line;
+  branch.m_arrSubwatersheds.Add(entry);
+  source.m_arrDataBranch.Add(branch);
+  source.m_arrShowEnts.append(line);
+  source.m_mapStoRefToBase[node] = line;
+  ASSERT_EQ(source.saveToProjectFile(File(L"a.swdt")), 1);
+
+  CDataManager inOther;
+  inOther.SetWorkDb(&other);
+  ASSERT_EQ(inOther.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+  EXPECT_EQ(inOther.m_arrNode[0].GetObjectId(), node);
+  EXPECT_EQ(inOther.m_arrSubcatchYS[0].GetObjectId(), subcatch);
+  EXPECT_EQ(inOther.m_arrDataBranch[0].m_arrOutletIds, AcDbObjectIdArray({node}));
+  EXPECT_EQ(inOther.m_arrDataBranch[0].m_arrSubwatersheds[0].m_idRefLine, line);
+  EXPECT_EQ(inOther.m_arrShowEnts, AcDbObjectIdArray({line}));
+  EXPECT_EQ(inOther.m_mapStoRefToBase, (std::map<AcDbObjectId, AcDbObjectId>{{node, line}}));
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), m_db.db());
+
+  // The host's drawing has no objects of those handles.
+  CDataManager inHost;
+  ASSERT_EQ(inHost.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+  EXPECT_TRUE(inHost.m_arrNode[0].GetObjectId().isNull());
+  EXPECT_EQ(inHost.m_arrDataBranch[0].m_arrOutletIds.length(), 0);
+  EXPECT_EQ(inHost.m_arrShowEnts, AcDbObjectIdArray({AcDbObjectId()}));
+}
+
+// The loading message only when asked for; a file of another drawing loads
+// with a warning.
+TEST_F(ProjectFileTest, MessagesWhileLoading) {
+  CDataManager dm;
+  dmtest::AddRecords(dm.m_arrNode, L"J1");
+  ASSERT_EQ(dm.saveToProjectFile(File(L"a.swdt")), 1);
+  const struct {
+    const wchar_t* drawing;
+    int bPrintMessage;
+    bool warned;
+  } cases[] = {
+      {L"Plan.dwg", 0, false},
+      {L"Plan.dwg", 1, false},
+      {L"PLAN.DWG", 0, false},
+      {L"Other.dwg", 0, true},
+      {L"", 0, false},  // no name to compare with
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.drawing));
+    m_db.db()->setDwgName(c.drawing);
+    vtest::CommandLineCapture commandLine;
+    CDataManager loaded;
+    EXPECT_EQ(loaded.LoadFromProjectFile(File(L"a.swdt"), 0, c.bPrintMessage), 1);
+    EXPECT_EQ(Ids(loaded.m_arrNode), L"J1");
+    std::wstring expected = c.bPrintMessage ? L"\n正在载入已有方案数据...." : L"";
+    if (c.warned) {
+      expected = L"\n警告：方案文件属于图纸 Plan.dwg，当前图纸为 Other.dwg，其中的图形对象可能对应不上。\n";
+    }
+    EXPECT_EQ(commandLine.Text(), expected);
+  }
+}
+
+// Without the file test and the emptying, the file's items come after those
+// the model holds.
+TEST_F(ProjectFileTest, TheInnerLoadAppends) {
+  CDataManager source;
+  dmtest::AddRecords(source.m_arrNode, L"J1,J2");
+  source.m_arrShowEnts.append(m_db.AddObject());
+  ASSERT_EQ(source.saveToProjectFile(File(L"a.swdt")), 1);
+  TestDataManager dm;
+  dmtest::AddRecords(dm.m_arrNode, L"J0");
+  dm.m_arrShowEnts.append(m_db.AddObject());
+  EXPECT_EQ(dm.loadFromProjFileInner(File(L"a.swdt"), 0, 0), 1);
+  EXPECT_EQ(Ids(dm.m_arrNode), L"J0,J1,J2");
+  EXPECT_EQ(dm.m_arrShowEnts.length(), 2);
+  EXPECT_EQ(dm.loadFromProjFileInner(File(L"missing.swdt"), 0, 0), 0);
+  EXPECT_EQ(Ids(dm.m_arrNode), L"J0,J1,J2");
+}
+// Loading merges the file's definitions into the library: a definition of
+// the same name (ignoring case) is replaced in its place, the others are
+// appended; the library's own stay.
+TEST_F(ProjectFileTest, LibraryDefinitionsMergeByName) {
+  CSysData fileLib;
+  AddDefinition(fileLib.m_arrAquifer, L"AQ1", eAquifer);
+  fileLib.m_arrAquifer[0].SetPorosity(0.9);
+  AddDefinition(fileLib.m_arrAquifer, L"AQ2", eAquifer);
+  SaveLibrary(fileLib, L"a.swdt");
+
+  CSysData lib;
+  AddDefinition(lib.m_arrAquifer, L"aq1", eAquifer);
+  AddDefinition(lib.m_arrAquifer, L"Other", eAquifer);
+  AddDefinition(lib.m_arrPollut, L"TSS", ePollut);
+  CDataManager dm;
+  dm.SetSysData(&lib);
+  ASSERT_EQ(dm.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+  EXPECT_EQ(Ids(lib.m_arrAquifer), L"AQ1,Other,AQ2");
+  EXPECT_EQ(lib.m_arrAquifer[0].GetPorosity(), 0.9);
+  EXPECT_EQ(Ids(lib.m_arrPollut), L"TSS");
+
+  // The series of every list kind carry their own kind, whatever the file says.
+  const std::string xml =
+      "<ZelProjData><CalcEnt>"
+      "<eTSTemperature><Property><ID>T1</ID></Property></eTSTemperature>"
+      "<eTSEvaporation><Property><ID>E1</ID></Property><Property><ID>e1</ID><sDesc>later</sDesc></Property>"
+      "</eTSEvaporation><eTSFlowGross><Property><ID>F1</ID></Property></eTSFlowGross>"
+      "</CalcEnt></ZelProjData>";
+  ASSERT_EQ(LoadText(dm, xml), 1);
+  ASSERT_EQ(Ids(lib.m_arrTSTemperature), L"T1");
+  EXPECT_EQ(lib.m_arrTSTemperature[0].GetType(), eTSTemperature);
+  ASSERT_EQ(Ids(lib.m_arrTSEvaporation), L"e1");  // the later of one name
+  EXPECT_EQ(lib.m_arrTSEvaporation[0].GetType(), eTSEvaporation);
+  EXPECT_EQ(lib.m_arrTSEvaporation[0].GetDesc(), L"later");
+  EXPECT_EQ(lib.m_arrTSFlowGross[0].GetType(), eTSFlowGross);
+}
+
+// The working arrays follow a named solution only when the file holds the
+// kind's solutions and a solution bears the name.
+TEST_F(ProjectFileTest, WorkingArraysFollowTheNamedSolutions) {
+  SetProjectDefaults(L"C2", L"L2", L"U2");
+  CSysData fileLib;
+  FillLibrary(fileLib);
+  SaveLibrary(fileLib, L"a.swdt");
+
+  const struct {
+    const wchar_t* city;
+    const wchar_t* lid;
+    bool follows;
+  } cases[] = {{L"C2", L"L2", true}, {L"", L"", false}, {L"C9", L"L9", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.city));
+    SetProjectDefaults(c.city, c.lid, L"");
+    CSysData lib;
+    AddDefinition(lib.m_arrTimeSeries, L"working", eTimeSeries);
+    AddDefinition(lib.m_arrLidControl, L"working", eLidControl);
+    AddDefinition(lib.m_arrLanduse, L"working", eLandUse);
+    CEDCityRainData held;
+    held.SetName(L"c2");
+    CArray<CEDTimeSeries> heldSeries;
+    AddDefinition(heldSeries, L"kept", eTimeSeries);
+    AddDefinition(heldSeries, L"c2-item", eTimeSeries);
+    held.SetTimeSeriesArray(heldSeries);
+    lib.m_arrCityRainData.Add(held);
+    CDataManager dm;
+    dm.SetSysData(&lib);
+    ASSERT_EQ(dm.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+    // The library's city of that name merged the file's series by ID.
+    EXPECT_EQ(systest::Names(lib.m_arrCityRainData), L"c2");
+    CEDCityRainData city;
+    ASSERT_TRUE(lib.GetCityRainDataByName(L"C2", city));
+    CArray<CEDTimeSeries> series;
+    city.GetTimeSeriesArray(series);
+    EXPECT_EQ(Ids(series), L"kept,C2-item");
+    EXPECT_EQ(systest::Names(lib.m_arrLidControlSln), L"L2");
+    EXPECT_EQ(Ids(lib.m_arrTimeSeries), c.follows ? L"kept,C2-item" : L"working");
+    EXPECT_EQ(Ids(lib.m_arrLidControl), c.follows ? L"L2-item" : L"working");
+    EXPECT_EQ(Ids(lib.m_arrLanduse), L"working");  // no land-use solution named
+  }
+}
+
+// Without a library no definition is written, and loading such a file
+// leaves a library as it was.
+TEST_F(ProjectFileTest, NoLibraryNoDefinitions) {
+  TestDataManager bare;
+  EXPECT_EQ(bare.DoExchangeCalcEnt(nullptr), 0);
+  ASSERT_EQ(bare.saveToProjectFile(File(L"a.swdt")), 1);
+  pugi::xml_document doc;
+  ASSERT_TRUE(Parse(File(L"a.swdt"), doc));
+  EXPECT_EQ(ChildNames(doc, "ZelProjData"), "ProjParam,CalcEnt,ViewEnt,CDtBranch");
+  EXPECT_EQ(ChildNames(doc, "ZelProjData/CalcEnt"), "");
+  ASSERT_EQ(bare.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+
+  CSysData lib;
+  FillLibrary(lib);
+  CDataManager dm;
+  dm.SetSysData(&lib);
+  ASSERT_EQ(dm.LoadFromProjectFile(File(L"a.swdt"), 0, 0), 1);
+  EXPECT_EQ(Ids(lib.m_arrAquifer), L"eAquifer-1,eAquifer-2");
+  EXPECT_EQ(systest::Names(lib.m_arrLidControlSln), L"L1,L2,L3");
+  EXPECT_EQ(lib.m_arrLidControl.GetSize(), 0);
+}
+
+// The last solution of the project's settings, opened when a data manager is
+// built or reset with its load flag.
+void SetLastSolution(const CString& folder) {
+  ASSERT_FALSE(DMPub::GetSWMMProjParamPath(1).IsEmpty());
+  ASSERT_TRUE(DMPub::SetDefaultProject(L"Solution", L"LastWorkSoluDir", folder));
+}
+
+TEST_F(ProjectFileTest, ConstructionOpensTheLastSolution) {
+  const CString folder = m_sandbox.Project() + L"Sol1";
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(folder));
+  CDataManager source;
+  dmtest::AddRecords(source.m_arrNode, L"J1,J2");
+  ASSERT_EQ(source.saveToProjectFile(folder + L"\\Sol1.swdt"), 1);
+  SetLastSolution(folder);
+  vtest::CommandLineCapture commandLine;
+  const CDataManager dm(1, 0);
+  EXPECT_EQ(Ids(dm.m_arrNode), L"J1,J2");
+  EXPECT_EQ(commandLine.Text(), L"\n正在载入已有方案数据....");
+}
+
+TEST_F(ProjectFileTest, ResetOpensTheLastSolutionInTheProjectDataFolder) {
+  const CString folder = DMPub::GetSWMMProjPath(1) + L"Sol1";
+  ASSERT_TRUE(VoFndBaseU::CreateFolder(folder));
+  CDataManager source;
+  dmtest::AddRecords(source.m_arrNode, L"J1,J2");
+  source.SetProjDesc(L"reset");
+  ASSERT_EQ(source.saveToProjectFile(folder + L"\\Sol1.swdt"), 1);
+  SetLastSolution(L"D:\\Elsewhere\\Sol1");
+  CDataManager dm;
+  dmtest::AddRecords(dm.m_arrNode, L"J0");
+  vtest::CommandLineCapture commandLine;
+  dm.ResetDataManager(1);
+  EXPECT_EQ(Ids(dm.m_arrNode), L"J1,J2");
+  EXPECT_EQ(dm.GetProjDesc(), L"reset");
+  EXPECT_EQ(commandLine.Text(), L"");
+  // A solution without project file leaves the model.
+  SetLastSolution(L"D:\\Elsewhere\\Sol2");
+  dm.ResetDataManager(1);
+  EXPECT_EQ(Ids(dm.m_arrNode), L"J1,J2");
 }
 }  // namespace
