@@ -64,11 +64,15 @@ struct Fixture {
   bool saved = false;
 };
 
-// The fixtures outlive the program's own statics (the drawings'
-// bookkeeping among them): they are never destroyed.
-Fixture& FixtureOf(int n) {
+// The fixtures made so far. They are destroyed at the end of main, before
+// the program's statics (the drawings' bookkeeping among them) go.
+std::map<int, std::unique_ptr<Fixture>>& Fixtures() {
   static auto* fixtures = new std::map<int, std::unique_ptr<Fixture>>();
-  std::unique_ptr<Fixture>& f = (*fixtures)[n];
+  return *fixtures;
+}
+
+Fixture& FixtureOf(int n) {
+  std::unique_ptr<Fixture>& f = Fixtures()[n];
   if (!f) f = std::make_unique<Fixture>(n);
   return *f;
 }
@@ -123,4 +127,8 @@ BENCHMARK(BM_PugiWrite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 BENCHMARK(BM_LoadProjectFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PugiParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return vtest::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const int result = vtest::RunBenchmarks(argc, argv);
+  Fixtures().clear();  // the models and their files
+  return result;
+}
