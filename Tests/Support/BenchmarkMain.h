@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <cstring>
 
 #if defined(__GLIBC__)
@@ -19,7 +20,7 @@ namespace vtest {
 inline void KeepFreedHeap() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes: blocks below it come from the heap
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);   // the heap's top is not handed back
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);   // the heap's top is not handed back (large models too)
 #endif
 }
 
