@@ -9,6 +9,8 @@
 #include "SWMMExport.h"
 #include "Win/WinTypes.h"
 
+class CXTPPropExchange;
+
 class SWMMDM_API CDMOptions {
  public:
   // Values carry no names of their own; a plain int in every format.
@@ -41,6 +43,14 @@ class SWMMDM_API CDMOptions {
   // times count (both on 1 January 1980). 0 when a text in use does not split
   // into three parts. Traces the start and the end instant.
   LONGLONG GetAnalogOverTime() const;
+
+  // Project-file exchange in three child sections of `px`: "CONTENT" (methods
+  // and switches), "TIME" (period and steps) and "ASSERT" (dynamic wave,
+  // report names and host settings); DefaultCtrlSchemeNameBak is not
+  // exchanged. Switches load 1 when their key is missing; a missing integer,
+  // double or text leaves its field. Every text field is trimmed after its
+  // exchange (saving writes it as it stood). 0 for a null exchange, else 1.
+  virtual int DoExchange(CXTPPropExchange* px);
 
   // Persistence
   // UInt32 100010, then the fields in declaration order (ints and switches as

@@ -261,8 +261,7 @@ int CDataManager::LoadFromInpFile(CString sPath) {
 }
 
 void CDataManager::OpenSolutionProjectFile(const CString& sPath, int bPrintMessage) {
-  (void)sPath;
-  (void)bPrintMessage;
+  LoadFromProjectFile(sPath, 0, bPrintMessage);
 }
 
 // ---- Per-kind arrays and the solution folder

@@ -303,6 +303,58 @@ class SWMMDM_API CDataManager {
 
   // ---- Project file
 
+  // Writes the whole model to the XML project file at `sPath` (root
+  // "ZelProjData"): the parameters, run options and climate, the library
+  // definitions in use, the network items (sewage and water-supply plots and
+  // the undo twins excepted), the id lists, maps and drainage branches. The
+  // new file replaces the old one only once it is complete. 1 when written;
+  // 0 when it cannot be written, the old file then left as it was.
+  int saveToProjectFile(CString sPath);
+  // Reads the model from the project file at `sPath`. The whole document is
+  // read first: a missing file or one that is not a project file (empty, cut
+  // short, not XML, another root) gives 0 and changes nothing. Otherwise the
+  // network arrays (all thirteen), the branches, the id lists and maps and
+  // the default gage name are emptied and filled from the file, the options,
+  // climate, description and data version are read key by key, and the
+  // file's library definitions merge into the attached library; 1. Handles
+  // name objects of the work database (the host's working database when it
+  // is null). A file made for a drawing of another name loads with a warning
+  // on the command line and in the log. With `bPrintMessage` the command line
+  // shows the loading message once the file is found. `nUnused` is not used.
+  int LoadFromProjectFile(CString sPath, int nUnused, int bPrintMessage);
+
+ protected:
+  // As saveToProjectFile.
+  int saveToProjFileInner(CString sPath);
+  // As LoadFromProjectFile without the file test and without emptying the
+  // model: the file's items come after those the arrays hold.
+  int loadFromProjFileInner(CString sPath, int nUnused, int bPrintMessage);
+  // The sections of the project file, each in the mode of its exchange. A
+  // null exchange does nothing.
+  // "Properties": "DWGNAME" (the drawing's name, not kept on loading, and
+  // the data version, always 100500021 when saving), "DESC" (the
+  // description, trimmed), then the options and the climate. 1; 0 for null.
+  int DoExchangeParam(CXTPPropExchange* px);
+  // "ViewEnt": one section per network kind (gages, subcatchments, junctions,
+  // outfalls, dividers, storage units, conduits, pumps, orifices, weirs,
+  // outlets) holding one "Property" per record; loading appends. 1; 0 for null.
+  int DoExchangeEnt(CXTPPropExchange* px);
+  // "CalcEnt": the library's definitions; of the LID solutions, land-use
+  // solutions and cities only the one the project defaults name is saved.
+  // Loading merges each definition by name (ignoring case) into the library
+  // and lets the working arrays follow the named solutions. 0 without a
+  // library or exchange, else 1.
+  int DoExchangeCalcEnt(CXTPPropExchange* px);
+  // The id lists and maps in "ViewEnt"; loading adds to them. 1; 0 for null.
+  int DoExchangeOtherEnt(CXTPPropExchange* px);
+  // "CDtBranch": the drainage branches; loading appends. 1, also for null.
+  int DoExchangeBranch(CXTPPropExchange* px);
+  // The frame below the root: the four sections above in file order. 1; 0
+  // for null.
+  int ExchangeProjectRoot(CXTPPropExchange* root);
+
+ public:
+
   // ---- Run results
 
   // Reads one column of a summary table of the engine's report (a text file
@@ -400,10 +452,9 @@ class SWMMDM_API CDataManager {
   CArray<SysEntity::CEDStorage, SysEntity::CEDStorage&> m_arrStorageBak;  // undo twin
 
  private:
-  // Where the construction and the reset open the solution's project file:
-  // the model is to be cleared and read from it when the file exists, with
-  // the loading message when `bPrintMessage` is non-zero; the result is not
-  // used. Reading project files is not there yet, so nothing is opened.
+  // Where the construction and the reset open the solution's project file
+  // (LoadFromProjectFile), with the loading message when `bPrintMessage` is
+  // non-zero; the result is not used.
   void OpenSolutionProjectFile(const CString& sPath, int bPrintMessage);
 
   bool m_bUndoCopyTaken = false;       // the twins hold a copy (BackUpDataManager ran once)

@@ -1,12 +1,44 @@
 // The base of every named model object.
 #include "entities/EntDataBase.h"
 
+#include "Arx/AcDbDatabase.h"
 #include "Vo/AcadBase.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DwgFields.h"
 #include "entities/PxFields.h"
 
 namespace SysEntity {
+
+namespace {
+
+// The database of the innermost live scope.
+AcDbDatabase* g_handleDb = nullptr;
+bool g_handleDbSet = false;
+
+}  // namespace
+
+AcDbDatabase* HandleDatabase() {
+  return g_handleDbSet ? g_handleDb : acdbHostApplicationServices()->workingDatabase();
+}
+
+AcDbObjectId HandleTextToObjectId(const CString& handle, AcDbDatabase* db) {
+  if (!db) db = HandleDatabase();
+  CString text = handle;
+  text.Trim();
+  AcDbObjectId id;
+  if (VoAcadBase::HandleTextToId(db, text, id, 0) != Acad::eOk) id.setNull();
+  return id;
+}
+
+CHandleDatabaseScope::CHandleDatabaseScope(AcDbDatabase* db) : m_previous(g_handleDb), m_previousSet(g_handleDbSet) {
+  g_handleDb = db ? db : acdbHostApplicationServices()->workingDatabase();
+  g_handleDbSet = true;
+}
+
+CHandleDatabaseScope::~CHandleDatabaseScope() {
+  g_handleDb = m_previous;
+  g_handleDbSet = m_previousSet;
+}
 
 CEntDataBase::CEntDataBase() : eType(kNoType) {}
 
@@ -63,16 +95,9 @@ int CEntDataBase::DoExchange(CXTPPropExchange* px) {
     PX_String(px, L"AcadHandle", handle);
     return 1;
   }
-  // Handles of the project and library files always name objects of the
-  // host's working database.
   CString handle;
   PX_TrimmedString(px, L"AcadHandle", handle);
-  objectId.setNull();
-  AcDbObjectId id;
-  if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) ==
-      Acad::eOk) {
-    objectId = id;
-  }
+  objectId = HandleTextToObjectId(handle);
   return 1;
 }
 

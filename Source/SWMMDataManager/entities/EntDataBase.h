@@ -9,9 +9,32 @@
 #include "SWMMExport.h"
 #include "entities/TypeInfo.h"
 
+class AcDbDatabase;
 class CXTPPropExchange;
 
 namespace SysEntity {
+
+// The database whose objects the handle texts of loaded records name: the
+// one of the innermost live CHandleDatabaseScope, else the host's working
+// database (null when there is none).
+AcDbDatabase* HandleDatabase();
+// The object that the handle text (blanks around it allowed) names in `db`,
+// HandleDatabase() when `db` is null; the null id when it names none.
+AcDbObjectId HandleTextToObjectId(const CString& handle, AcDbDatabase* db = nullptr);
+
+// While it lives, records loaded through DoExchange resolve their handles in
+// `db` (null: the host's working database). Scopes nest.
+class CHandleDatabaseScope {
+ public:
+  explicit CHandleDatabaseScope(AcDbDatabase* db);
+  ~CHandleDatabaseScope();
+  CHandleDatabaseScope(const CHandleDatabaseScope&) = delete;
+  CHandleDatabaseScope& operator=(const CHandleDatabaseScope&) = delete;
+
+ private:
+  AcDbDatabase* m_previous;
+  bool m_previousSet;
+};
 
 class SWMMDM_API CEntDataBase {
  public:
@@ -46,7 +69,7 @@ class SWMMDM_API CEntDataBase {
   // Persistence
   // Keys "ID", "sDesc", "sTag" (each trimmed on both sides after its exchange,
   // in both directions) and "AcadHandle" (the object's handle text; on loading
-  // resolved in the host's working database, null when it names nothing).
+  // resolved in HandleDatabase(), null when it names nothing).
   // The kind is not exchanged. 0 for a null exchange, else 1.
   virtual int DoExchange(CXTPPropExchange* px);
   // UInt32 100010, String ID, String description, String tag, Int32 kind;

@@ -1,9 +1,9 @@
 // Property-exchange helpers shared by the records.
 #include "entities/PxFields.h"
 
-#include "Arx/AcDbDatabase.h"
 #include "Vo/AcadBase.h"
 #include "entities/DtFmt.h"
+#include "entities/EntDataBase.h"
 
 namespace SysEntity {
 
@@ -21,11 +21,7 @@ void PX_Boundary(CXTPPropExchange* px, AcArray<AcGePoint3d>& points, AcDbObjectI
   }
   CString handle;
   PX_TrimmedString(px, L"IdRefBound", handle);
-  boundId.setNull();
-  AcDbObjectId id;
-  if (VoAcadBase::HandleTextToId(acdbHostApplicationServices()->workingDatabase(), handle, id, 0) == Acad::eOk) {
-    boundId = id;
-  }
+  boundId = HandleTextToObjectId(handle);
 }
 
 }  // namespace SysEntity

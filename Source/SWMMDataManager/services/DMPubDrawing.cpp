@@ -200,12 +200,12 @@ CString IdArrToHandleStr(const AcDbObjectIdArray& ids) {
   return text;
 }
 
-int HandleStrToIdArr(CString text, AcDbObjectIdArray& ids) {
+int HandleStrToIdArr(CString text, AcDbObjectIdArray& ids, AcDbDatabase* db) {
   text.TrimRight();
   CStringArray parts;
   VoFndBaseU::SplitText(text, L";", parts, VoFndBaseU::kSplitTrim | VoFndBaseU::kSplitDropEmpty);
   ids.removeAll();
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
   for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
     AcDbObjectId id;
     if (VoAcadBase::HandleTextToId(db, parts[i], id) == Acad::eOk) ids.append(id);

@@ -69,9 +69,9 @@ SWMMDM_API int GetEntityTypeDef(AcDbObjectId id, SysEntity::ZelTypeDef& kind);
 SWMMDM_API CString GetPipeObjName(AcDbObjectId id, SysEntity::ZelTypeDef kind);
 // The handle texts joined by ";" ("" for no ids).
 SWMMDM_API CString IdArrToHandleStr(const AcDbObjectIdArray& ids);
-// Replaces `ids` by the objects of the working database that the ";"-joined
-// handle texts name (parts that name none are skipped); their number.
-SWMMDM_API int HandleStrToIdArr(CString text, AcDbObjectIdArray& ids);
+// Replaces `ids` by the objects of `db` (null: the working database) that the
+// ";"-joined handle texts name (parts that name none are skipped); their number.
+SWMMDM_API int HandleStrToIdArr(CString text, AcDbObjectIdArray& ids, AcDbDatabase* db = nullptr);
 
 // The working database's measurement coordinate system "测量坐标系"; when it
 // has none, a new one is added under that name and registered. The null id
