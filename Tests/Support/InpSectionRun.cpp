@@ -42,6 +42,14 @@ std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSec
   return AnsiText(InpSectionBytes(dm, writers));
 }
 
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows) {
+  const std::wstring text = InpSectionText(dm, {writer});
+  // the empty line before the header, the header, the comment rows
+  size_t at = 0;
+  for (int i = 0; i <= commentRows && at != std::wstring::npos; ++i) at = text.find(L'\n', at + 1);
+  return at == std::wstring::npos ? L"" : text.substr(at + 1);
+}
+
 std::string InpCheck(const std::string& nativePath) {
   const char* checker = "/work/shared/tools/inpcheck.py";
   if (!std::filesystem::exists(checker)) return "";

@@ -19,13 +19,7 @@ namespace {
 
 class LinkSectionsTest : public testing::Test {
  protected:
-  // The lines of a section after its header and `comments` comment rows.
-  std::wstring Rows(InpSectionWriter write, int comments = 3) const {
-    const std::wstring text = vtest::InpSectionText(m_dm, {write});
-    size_t at = 0;
-    for (int i = 0; i <= comments && at != std::wstring::npos; ++i) at = text.find(L'\n', at + 1);
-    return at == std::wstring::npos ? L"" : text.substr(at + 1);
-  }
+  std::wstring Rows(InpSectionWriter write, int comments = 3) const { return vtest::InpSectionRows(m_dm, write, comments); }
 
   vtest::Sandbox m_sandbox;
   vtest::FixedClock m_clock{2024, 5, 1};

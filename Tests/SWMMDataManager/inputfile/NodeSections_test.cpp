@@ -24,13 +24,7 @@ class NodeSectionsTest : public testing::Test {
  protected:
   // A conduit into `node`, so that the file writes it.
   void Reach(const wchar_t* node) { Append(m_dm.m_arrLink, LinkOf<CEDLink>(L"P", L"J0", node)); }
-  // The lines of a section after its header and three comment rows.
-  std::wstring Rows(InpSectionWriter write) const {
-    const std::wstring text = vtest::InpSectionText(m_dm, {write});
-    size_t at = 0;
-    for (int i = 0; i < 4 && at != std::wstring::npos; ++i) at = text.find(L'\n', at + 1);
-    return at == std::wstring::npos ? L"" : text.substr(at + 1);
-  }
+  std::wstring Rows(InpSectionWriter write) const { return vtest::InpSectionRows(m_dm, write, 3); }
 
   vtest::Sandbox m_sandbox;
   vtest::FixedClock m_clock{2024, 5, 1};
