@@ -13,7 +13,6 @@
 #include "Support/Printers.h"
 #include "Support/Sandbox.h"
 #include "WriteInputFile.h"
-#include "Win/CodePage.h"
 #include "inputfile/MapSections.h"
 #include "inputfile/RunSections.h"
 #include "services/SysData.h"
@@ -23,16 +22,6 @@ using vtest::Append;
 using vtest::Named;
 
 namespace {
-
-// The bytes of a text in the file's code page with "\n" as CR LF.
-std::string FileBytes(const std::wstring& text) {
-  std::wstring crlf;
-  for (wchar_t c : text) {
-    if (c == L'\n') crlf += L'\r';
-    crlf += c;
-  }
-  return vplat::WideToAnsi(crlf);
-}
 
 // Every header of a file's text, in order.
 std::vector<std::wstring> Headers(const std::wstring& text) {
@@ -123,7 +112,7 @@ TEST_F(WriteInputFileTest, DefaultDataManagerGolden) {
                                 L"NODES          ALL  \n"
                                 L"LINKS          ALL  \n" +
                                 kMapHeadersOfNoNetwork;
-  EXPECT_EQ(bytes, FileBytes(expected));
+  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
   EXPECT_NE(bytes.find(";;\xC0\xE0\xD0\xCD       \xB2\xCE\xCA\xFD\r\n"), std::string::npos);  // ";;类型" in GBK, no BOM
   EXPECT_EQ(bytes.substr(0, 9), "[TITLE]\r\n");
   // the writers whose sources are empty are traced, in order
@@ -245,7 +234,7 @@ TEST_F(WriteInputFileTest, SmallModelRunSectionsGolden) {
       L"LINKS          ALL  \n" +
       std::wstring(kMapHeadersOfNoNetwork);
   EXPECT_EQ(vtest::AnsiText(bytes), expected);
-  EXPECT_EQ(bytes, FileBytes(expected));
+  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
 }
 

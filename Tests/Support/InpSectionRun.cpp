@@ -28,6 +28,15 @@ std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSec
   return ReadBytes(folder.Native(L"section.inp"));
 }
 
+std::string InpFileBytes(const std::wstring& text) {
+  std::wstring crlf;
+  for (wchar_t c : text) {
+    if (c == L'\n') crlf += L'\r';
+    crlf += c;
+  }
+  return vplat::WideToAnsi(crlf);
+}
+
 std::wstring AnsiText(const std::string& bytes) {
   std::wstring text = vplat::AnsiToWide(bytes);
   std::wstring out;

@@ -44,6 +44,8 @@ std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSec
 // What one writer writes for `dm` after its header and its `commentRows`
 // comment rows, decoded: the data rows of a section.
 std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows);
+// The file bytes of a text: the ANSI code page, "\n" as CR LF.
+std::string InpFileBytes(const std::wstring& text);
 // The bytes of a file in the ANSI code page decoded, CR LF as "\n".
 std::wstring AnsiText(const std::string& bytes);
 

@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "Support/FixedClock.h"
 #include "Support/InpSectionRun.h"
+#include "Support/Lists.h"
 #include "Support/Printers.h"
 #include "Support/PropXml.h"
 #include "Support/Sandbox.h"
@@ -15,8 +16,10 @@
 using namespace SysEntity;
 using namespace InpSections;
 using vtest::Append;
+using vtest::Doubles;
 using vtest::LinkOf;
 using vtest::Named;
+using vtest::Texts;
 
 namespace {
 
@@ -33,22 +36,10 @@ const std::wstring kPatternsHead =
     L";;名称            类型        乘子       \n"
     L";;--------------- ----------- ------------\n";
 
-AcArray<double> Values(std::initializer_list<double> values) {
-  AcArray<double> out;
-  for (double v : values) out.append(v);
-  return out;
-}
-
 CEDPumpCurveEdit Curve(const wchar_t* id, std::initializer_list<double> x, std::initializer_list<double> y) {
   CEDPumpCurveEdit curve = Named<CEDPumpCurveEdit>(id);
-  EXPECT_TRUE(curve.SetXYData(Values(x), Values(y)));
+  EXPECT_TRUE(curve.SetXYData(Doubles(x), Doubles(y)));
   return curve;
-}
-
-CStringArray Texts(std::initializer_list<const wchar_t*> texts) {
-  CStringArray out;
-  for (const wchar_t* t : texts) out.Add(t);
-  return out;
 }
 
 class CurveSectionsTest : public testing::Test {
@@ -166,19 +157,19 @@ TEST_F(CurveSectionsTest, SeriesEntriesAndTheJoinedFilter) {
   CEDTimeSeries dated = Named<CEDTimeSeries>(L"雨量");
   dated.SetDateArr(Texts({L"5/1/2024", L" 5/2/2024 "}));
   dated.SetTimeArr(Texts({L"0:00", L"0:05", L"0:10", L"0:15", L"0:20"}));
-  dated.SetValueArr(Values({0.5, 1.25, 2, 0, 0.0004}));
+  dated.SetValueArr(Doubles({0.5, 1.25, 2, 0, 0.0004}));
   dated.SetDesc(L"设计暴雨");
   Append(m_lib.m_arrTimeSeries, dated);
   Append(m_lib.m_arrTimeSeries, Named<CEDTimeSeries>(L"UNUSED"));
   // four times and six values: four entries; selected by a rainfall name of another case
   CEDTimeSeries temperature = Named<CEDTimeSeries>(L"temp");
   temperature.SetTimeArr(Texts({L"0:00", L"6:00", L"12:00", L"18:00"}));
-  temperature.SetValueArr(Values({10, 12, 20, 15, 9, 8}));
+  temperature.SetValueArr(Doubles({10, 12, 20, 15, 9, 8}));
   Append(m_lib.m_arrTSTemperature, temperature);
   // the same name again: the engine would join the two
   CEDTimeSeries repeat = Named<CEDTimeSeries>(L"TEMP");
   repeat.SetTimeArr(Texts({L"0:00"}));
-  repeat.SetValueArr(Values({1}));
+  repeat.SetValueArr(Doubles({1}));
   Append(m_lib.m_arrTSEvaporation, repeat);
 
   CEDGage gage = Named<CEDGage>(L"G1");
