@@ -46,17 +46,20 @@ const CCurveBlock kCurveBlocks[] = {
 };
 
 void WriteCurveBlock(CInpContext& ctx, const CCurveBlock& block) {
-  ctx.ForEachDefined(block.kind, ctx.lib->*block.curves, [&ctx, &block](const CEDPumpCurveEdit& curve, const CString& id) {
-    const wchar_t* keyword = block.keyword ? block.keyword : InpText::Keyword(kPumpCurveTypes, curve.GetPumpType(), L"PUMP1");
-    ctx.out.Description(curve.GetDesc());
-    // lists of different lengths give no points
-    AcArray<double> x, y;
-    const int count = curve.GetXYData(x, y);
-    for (int i = 0; i < count; ++i) {
-      ctx.out.Row(kTableRow, {CInpCell::Name(id), i == 0 ? keyword : L"", CInpCell::Number(x[i]), CInpCell::Number(y[i])});
-    }
-    ctx.out.EmptyLine();
-  });
+  ctx.ForEachDefined(
+      block.kind, ctx.lib->*block.curves, [&ctx, &block](const CEDPumpCurveEdit& curve, const CString& id) {
+        const wchar_t* keyword =
+            block.keyword ? block.keyword : InpText::Keyword(kPumpCurveTypes, curve.GetPumpType(), L"PUMP1");
+        ctx.out.Description(curve.GetDesc());
+        // lists of different lengths give no points
+        AcArray<double> x, y;
+        const int count = curve.GetXYData(x, y);
+        for (int i = 0; i < count; ++i) {
+          ctx.out.Row(kTableRow,
+                      {CInpCell::Name(id), i == 0 ? keyword : L"", CInpCell::Number(x[i]), CInpCell::Number(y[i])});
+        }
+        ctx.out.EmptyLine();
+      });
   if (block.emptyLineAfter) ctx.out.EmptyLine();
 }
 
@@ -80,8 +83,8 @@ void WriteSeries(CInpWriter& out, const CEDTimeSeries& series, const CString& id
   const int count = std::min(values.length(), static_cast<int>(times.GetSize()));
   out.Description(series.GetDesc());
   for (int i = 0; i < count; ++i) {
-    out.Row(kTableRow, {CInpCell::Name(id), i < dates.GetSize() ? TimeText(dates[i]) : CInpCell(L""), TimeText(times[i]),
-                        CInpCell::Number(values[i])});
+    out.Row(kTableRow, {CInpCell::Name(id), i < dates.GetSize() ? TimeText(dates[i]) : CInpCell(L""),
+                        TimeText(times[i]), CInpCell::Number(values[i])});
   }
   out.EmptyLine();
 }
@@ -117,7 +120,9 @@ void WritePatternRows(CInpWriter& out, const CEDPattern& pattern, const CString&
   AcArray<double> factors;
   const int stored = pattern.GetfactorArr(factors);
   const int full = form.rows * form.perRow;
-  if (stored < full) LogWarn(L"输入文件: 时间模式%s只有%d个乘子 (%s需要%d个), 其余按1.0计", id, stored, form.keyword, full);
+  if (stored < full) {
+    LogWarn(L"输入文件: 时间模式%s只有%d个乘子 (%s需要%d个), 其余按1.0计", id, stored, form.keyword, full);
+  }
   const int count = std::min(stored, full);
   for (int row = 0; row < form.rows; ++row) {
     const int first = row * form.perRow;

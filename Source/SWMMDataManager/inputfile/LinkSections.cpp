@@ -21,9 +21,11 @@ const CInpCell kDash17 = CInpCell::Dashes(17);
 // Every link row of a section: the ID and the end nodes, then the cells
 // `more(link, id, cells)` appends, after the link's description lines.
 template <class T, class ARG, class More>
-void WriteLinkRows(CInpContext& ctx, ZelTypeDef kind, const CArray<T, ARG>& links, const CInpLayout& layout, More more) {
+void WriteLinkRows(CInpContext& ctx, ZelTypeDef kind, const CArray<T, ARG>& links, const CInpLayout& layout,
+                   More more) {
   ctx.ForEachDefined(kind, links, [&](const T& link, const CString& id) {
-    std::vector<CInpCell> cells = {CInpCell::Name(id), CInpCell::Name(ctx.names.Reference(InpSpace::kNode, link.GetStNode())),
+    std::vector<CInpCell> cells = {CInpCell::Name(id),
+                                   CInpCell::Name(ctx.names.Reference(InpSpace::kNode, link.GetStNode())),
                                    CInpCell::Name(ctx.names.Reference(InpSpace::kNode, link.GetEndNode()))};
     more(link, id, cells);
     ctx.out.Description(link.GetDesc());
@@ -95,13 +97,15 @@ int WriteLink(CInpContext& ctx) {
                {L";;Name", L"Node", L"Node", L"Length", L"N", L"Offset", L"Offset", L"Flow", L"Flow"},
                {L";;--------------", dash16, dash16, dash16, dash10, dash10, dash10, dash10, dash10}});
   const std::map<CString, double>& initFlows = ctx.dm.m_mapPipeInitFlow;
-  WriteLinkRows(ctx, eLink, conduits, kConduitRow, [&initFlows](const CEDLink& conduit, const CString&, std::vector<CInpCell>& cells) {
-    const auto flow = initFlows.find(conduit.GetId());
-    for (double v : {conduit.GetLength(), conduit.GetRoughness(), conduit.GetOffset1(), conduit.GetOffset2(),
-                     flow != initFlows.end() ? flow->second : conduit.GetQ0(), conduit.GetQLimit()}) {
-      cells.push_back(CInpCell::Number(v));
-    }
-  });
+  WriteLinkRows(
+      ctx, eLink, conduits, kConduitRow,
+      [&initFlows](const CEDLink& conduit, const CString&, std::vector<CInpCell>& cells) {
+        const auto flow = initFlows.find(conduit.GetId());
+        for (double v : {conduit.GetLength(), conduit.GetRoughness(), conduit.GetOffset1(), conduit.GetOffset2(),
+                         flow != initFlows.end() ? flow->second : conduit.GetQ0(), conduit.GetQLimit()}) {
+          cells.push_back(CInpCell::Number(v));
+        }
+      });
   return 1;
 }
 
@@ -109,14 +113,16 @@ int WritePump(CInpContext& ctx) {
   const auto& pumps = ctx.dm.m_arrPump;
   if (pumps.GetSize() == 0) return 0;
   CInpWriter& out = ctx.out;
-  out.Section(L"PUMPS", kPumpTitles,
-              {{L";;", L"Inlet", L"Outlet", L"Pump", L"Init.", L"Startup", L"Shutoff"},
-               {L";;Name", L"Node", L"Node", L"Curve", L"Status", L"Depth", L"Depth"},
-               {kInpDashLead, kDash17, kDash17, kDash17, CInpCell::Dashes(7), CInpCell::Dashes(9), CInpCell::Dashes(9)}});
+  out.Section(
+      L"PUMPS", kPumpTitles,
+      {{L";;", L"Inlet", L"Outlet", L"Pump", L"Init.", L"Startup", L"Shutoff"},
+       {L";;Name", L"Node", L"Node", L"Curve", L"Status", L"Depth", L"Depth"},
+       {kInpDashLead, kDash17, kDash17, kDash17, CInpCell::Dashes(7), CInpCell::Dashes(9), CInpCell::Dashes(9)}});
   WriteLinkRows(ctx, ePump, pumps, kPumpRow, [&ctx](const CEDPump& pump, const CString&, std::vector<CInpCell>& cells) {
     // no curve: the engine's ideal pump "*"
     const CString curve = pump.GetPumpCurve();
-    cells.push_back(CInpCell::Name(InpText::IsNone(curve) ? CString(L"*") : ctx.names.Reference(InpSpace::kCurve, curve)));
+    cells.push_back(
+        CInpCell::Name(InpText::IsNone(curve) ? CString(L"*") : ctx.names.Reference(InpSpace::kCurve, curve)));
     cells.push_back(pump.GetInitStatus() == 0 ? L"OFF" : L"ON");
     cells.push_back(CInpCell::Number(pump.GetYOn()));
     cells.push_back(CInpCell::Number(pump.GetYOff()));
@@ -132,13 +138,14 @@ int WriteOrifice(CInpContext& ctx) {
               {{L";;", L"Inlet", L"Outlet", L"Orifice", L"Crest", L"Disch.", L"Flap", L"Open/Close"},
                {L";;Name", L"Node", L"Node", L"Type", L"Height", L"Coeff.", L"Gate", L"Time"},
                {kInpDashLead, kDash17, kDash17, CInpCell::Dashes(13), kDash11, kDash11, kDash5, kDash11}});
-  WriteLinkRows(ctx, eOrifice, orifices, kOrificeRow, [](const CEDOrifice& orifice, const CString&, std::vector<CInpCell>& cells) {
-    cells.push_back(orifice.GetOrificeType() == eOrificeBottom ? L"BOTTOM" : L"SIDE");
-    cells.push_back(CInpCell::Number(orifice.GetOffset()));
-    cells.push_back(CInpCell::Number(orifice.GetCDisch()));
-    cells.push_back(CInpCell::YesNo(orifice.GetHasFlapGate() != 0));
-    cells.push_back(CInpCell::Number(orifice.GetOrate()));
-  });
+  WriteLinkRows(ctx, eOrifice, orifices, kOrificeRow,
+                [](const CEDOrifice& orifice, const CString&, std::vector<CInpCell>& cells) {
+                  cells.push_back(orifice.GetOrificeType() == eOrificeBottom ? L"BOTTOM" : L"SIDE");
+                  cells.push_back(CInpCell::Number(orifice.GetOffset()));
+                  cells.push_back(CInpCell::Number(orifice.GetCDisch()));
+                  cells.push_back(CInpCell::YesNo(orifice.GetHasFlapGate() != 0));
+                  cells.push_back(CInpCell::Number(orifice.GetOrate()));
+                });
   return 1;
 }
 
@@ -146,10 +153,11 @@ int WriteWeir(CInpContext& ctx) {
   const auto& weirs = ctx.dm.m_arrWeir;
   if (weirs.GetSize() == 0) return 0;
   CInpWriter& out = ctx.out;
-  out.Section(L"WEIRS", kWeirRow,
-              {{L";;", L"Inlet", L"Outlet", L"Weir", L"Crest", L"Disch.", L"Flap", L"End", L"End"},
-               {L";;Name", L"Node", L"Node", L"Type", L"Height", L"Coeff.", L"Gate", L"Con.", L"Coeff."},
-               {kInpDashLead, kDash17, kDash17, CInpCell::Dashes(13), kDash11, kDash11, kDash5, CInpCell::Dashes(9), kDash11}});
+  out.Section(
+      L"WEIRS", kWeirRow,
+      {{L";;", L"Inlet", L"Outlet", L"Weir", L"Crest", L"Disch.", L"Flap", L"End", L"End"},
+       {L";;Name", L"Node", L"Node", L"Type", L"Height", L"Coeff.", L"Gate", L"Con.", L"Coeff."},
+       {kInpDashLead, kDash17, kDash17, CInpCell::Dashes(13), kDash11, kDash11, kDash5, CInpCell::Dashes(9), kDash11}});
   WriteLinkRows(ctx, eWeir, weirs, kWeirRow, [](const CEDWeir& weir, const CString&, std::vector<CInpCell>& cells) {
     cells.push_back(Keyword(kWeirTypes, weir.GetWeirType(), L"TRANSVERSE"));
     cells.push_back(CInpCell::Number(weir.GetOffset()));
@@ -169,20 +177,21 @@ int WriteOutlet(CInpContext& ctx) {
               {{L";;", L"Inlet", L"Outlet", L"Outflow", L"Outlet", L"Qcoeff/", L"", L"Flap"},
                {L";;Name", L"Node", L"Node", L"Height", L"Type", L"QTable", L"Qexpon", L"Gate"},
                {kInpDashLead, kDash17, kDash17, kDash11, CInpCell::Dashes(16), kDash17, kDash11, kDash5}});
-  WriteLinkRows(ctx, eTOutlet, outlets, kOutletRow, [&ctx](const CEDOutlet& outlet, const CString& id, std::vector<CInpCell>& cells) {
-    const int rating = OutletRating(outlet, id);
-    cells.push_back(CInpCell::Number(outlet.GetOffset()));
-    cells.push_back(kOutletRatings[rating]);
-    if (rating < 2) {
-      cells.push_back(CInpCell::Number(outlet.GetQCoeff()));
-      cells.push_back(CInpCell::Number(outlet.GetQExpon()));
-    } else {
-      const CString curve = InpText::StarIfEmpty(outlet.GetQCurve());
-      cells.push_back(CInpCell::Name(ctx.Required(InpSpace::kCurve, curve, L"出水口" + id, L"出流曲线")));
-      cells.push_back(L"");
-    }
-    cells.push_back(CInpCell::YesNo(outlet.GetHasFlapGate() != 0));
-  });
+  WriteLinkRows(ctx, eTOutlet, outlets, kOutletRow,
+                [&ctx](const CEDOutlet& outlet, const CString& id, std::vector<CInpCell>& cells) {
+                  const int rating = OutletRating(outlet, id);
+                  cells.push_back(CInpCell::Number(outlet.GetOffset()));
+                  cells.push_back(kOutletRatings[rating]);
+                  if (rating < 2) {
+                    cells.push_back(CInpCell::Number(outlet.GetQCoeff()));
+                    cells.push_back(CInpCell::Number(outlet.GetQExpon()));
+                  } else {
+                    const CString curve = InpText::StarIfEmpty(outlet.GetQCurve());
+                    cells.push_back(CInpCell::Name(ctx.Required(InpSpace::kCurve, curve, L"出水口" + id, L"出流曲线")));
+                    cells.push_back(L"");
+                  }
+                  cells.push_back(CInpCell::YesNo(outlet.GetHasFlapGate() != 0));
+                });
   return 1;
 }
 

@@ -35,7 +35,8 @@ CInpCell OutfallStage(const CInpContext& ctx, const CEDOutfall& outfall, const C
     case eOutfallFixed:
       return CInpCell::Number(outfall.GetFixedStage());
     case eOutfallTidal:
-      return CInpCell::Name(ctx.Required(InpSpace::kCurve, StarIfEmpty(outfall.GetTideCurve()), L"排放口" + id, L"潮汐曲线"));
+      return CInpCell::Name(
+          ctx.Required(InpSpace::kCurve, StarIfEmpty(outfall.GetTideCurve()), L"排放口" + id, L"潮汐曲线"));
     case eOutfallTimeSeries:
       return CInpCell::Name(
           ctx.Required(InpSpace::kSeries, StarIfEmpty(outfall.GetStageSeries()), L"排放口" + id, L"水位时间序列"));
@@ -70,7 +71,8 @@ const CInpLayout kTabularStorageRow = kStorageRow.Gap(4, 2).Bytes(5);
 // the surcharge depth, so the storage unit's ponded area cannot go there.
 CInpCell StorageSurchargeDepth(const CEDStorage& storage) {
   if (storage.GetPondedArea() != 0.0) {
-    LogWarn(L"输入文件: 蓄水设施%s的积水面积%g不写入 (该列为超载深度), 写为0", storage.GetId(), storage.GetPondedArea());
+    LogWarn(L"输入文件: 蓄水设施%s的积水面积%g不写入 (该列为超载深度), 写为0", storage.GetId(),
+            storage.GetPondedArea());
   }
   return CInpCell::Number(0.0);
 }
@@ -98,9 +100,9 @@ int WriteNode(CInpContext& ctx) {
                {kInpDashLead, kDash11, kDash11, kDash11, kDash11, kDash11}});
   ctx.ForEachDefined(eNode, junctions, [&out](const CEDNode& node, const CString& id) {
     out.Description(node.GetDesc());
-    out.Row(kJunctionRow, {CInpCell::Name(id), CInpCell::Number(node.GetInvertElev()), CInpCell::Number(node.GetFullDepth()),
-                           CInpCell::Number(node.GetInitDepth()), CInpCell::Number(node.GetSurDepth()),
-                           CInpCell::Number(node.GetPondedArea())});
+    out.Row(kJunctionRow, {CInpCell::Name(id), CInpCell::Number(node.GetInvertElev()),
+                           CInpCell::Number(node.GetFullDepth()), CInpCell::Number(node.GetInitDepth()),
+                           CInpCell::Number(node.GetSurDepth()), CInpCell::Number(node.GetPondedArea())});
   });
   return 1;
 }
@@ -132,8 +134,9 @@ int WriteDivider(CInpContext& ctx) {
                {kInpDashLead, kDash11, CInpCell::Dashes(17), kDash11, kDash11}});
   ctx.ForEachDefined(eDivider, dividers, [&ctx, &out](const CEDDivider& divider, const CString& id) {
     const CString item = L"分流器" + id;
-    std::vector<CInpCell> cells = {CInpCell::Name(id), CInpCell::Number(divider.GetInvertElev()),
-                                   CInpCell::Name(ctx.Required(InpSpace::kLink, StarIfEmpty(divider.Getlink()), item, L"分流管段"))};
+    std::vector<CInpCell> cells = {
+        CInpCell::Name(id), CInpCell::Number(divider.GetInvertElev()),
+        CInpCell::Name(ctx.Required(InpSpace::kLink, StarIfEmpty(divider.Getlink()), item, L"分流管段"))};
     const CInpLayout* layout = &kCutoffRow;
     switch (divider.GetDividerType()) {
       case eDividerTabular:
@@ -157,7 +160,8 @@ int WriteDivider(CInpContext& ctx) {
         cells.push_back(CInpCell::Number(divider.GetCutFlow()));
         break;
     }
-    for (double depth : {divider.GetFullDepth(), divider.GetInitDepth(), divider.GetSurDepth(), divider.GetPondedArea()}) {
+    for (double depth :
+         {divider.GetFullDepth(), divider.GetInitDepth(), divider.GetSurDepth(), divider.GetPondedArea()}) {
       cells.push_back(CInpCell::Number(depth));
     }
     out.Description(divider.GetDesc());
@@ -171,18 +175,20 @@ int WriteStorage(CInpContext& ctx) {
   if (units.GetSize() == 0) return 0;
   CInpWriter& out = ctx.out;
   out.Header(L"STORAGE");
-  out.Row(kStorageRow, {L";;", L"Invert", L"Max.", L"Init.", L"Storage", L"Curve", L"", L"", L"Ponded", L"Evap.", L"", L"", L""});
+  out.Row(kStorageRow,
+          {L";;", L"Invert", L"Max.", L"Init.", L"Storage", L"Curve", L"", L"", L"Ponded", L"Evap.", L"", L"", L""});
   out.Row(kStorageTitles2, {L";;Name", L"Elev.", L"Depth", L"Depth", L"Curve", L"Params", L"", L"", L"Area", L"Frac.",
                             L"Infiltration", L"Parameters"});
-  out.Row(kStorageRow, {kInpDashLead, kDash9, kDash9, kDash9, kDash11, kDash9, kDash9, kDash9, kDash9, kDash9, kDash9, kDash9, kDash9});
+  out.Row(kStorageRow, {kInpDashLead, kDash9, kDash9, kDash9, kDash11, kDash9, kDash9, kDash9, kDash9, kDash9, kDash9,
+                        kDash9, kDash9});
   ctx.ForEachDefined(eStorage, units, [&ctx, &out](const CEDStorage& storage, const CString& id) {
     std::vector<CInpCell> cells = {CInpCell::Name(id), CInpCell::Number(storage.GetInvertElev()),
                                    CInpCell::Number(storage.GetFullDepth()), CInpCell::Number(storage.GetInitDepth())};
     const bool tabular = storage.GetStoType() == eStorageTabular;
     if (tabular) {
       cells.push_back(L"TABULAR");
-      cells.push_back(
-          CInpCell::Name(ctx.Required(InpSpace::kCurve, StarIfEmpty(storage.GetACurve()), L"蓄水设施" + id, L"面积曲线")));
+      cells.push_back(CInpCell::Name(
+          ctx.Required(InpSpace::kCurve, StarIfEmpty(storage.GetACurve()), L"蓄水设施" + id, L"面积曲线")));
       cells.insert(cells.end(), 2, CInpCell(L""));
     } else {
       cells.push_back(L"FUNCTIONAL");

@@ -22,11 +22,11 @@ const CInpLayout kXsectRow = kXsectTitles.Bytes(2).Bytes(3);
 
 // The engine's shape keywords, in the order of the shape codes (XsectType).
 const wchar_t* const kShapes[] = {
-    L"DUMMY",         L"CIRCULAR",        L"FILLED_CIRCULAR", L"RECT_CLOSED",   L"RECT_OPEN",       L"TRAPEZOIDAL",
-    L"TRIANGULAR",    L"PARABOLIC",       L"POWER",           L"RECT_TRIANGULAR", L"RECT_ROUND",    L"MODBASKETHANDLE",
-    L"HORIZ_ELLIPSE", L"VERT_ELLIPSE",    L"ARCH",            L"EGG",           L"HORSESHOE",       L"GOTHIC",
-    L"CATENARY",      L"SEMIELLIPTICAL",  L"BASKETHANDLE",    L"SEMICIRCULAR",  L"IRREGULAR",       L"CUSTOM",
-    L"FORCE_MAIN"};
+    L"DUMMY",        L"CIRCULAR",        L"FILLED_CIRCULAR", L"RECT_CLOSED",  L"RECT_OPEN",
+    L"TRAPEZOIDAL",  L"TRIANGULAR",      L"PARABOLIC",       L"POWER",        L"RECT_TRIANGULAR",
+    L"RECT_ROUND",   L"MODBASKETHANDLE", L"HORIZ_ELLIPSE",   L"VERT_ELLIPSE", L"ARCH",
+    L"EGG",          L"HORSESHOE",       L"GOTHIC",          L"CATENARY",     L"SEMIELLIPTICAL",
+    L"BASKETHANDLE", L"SEMICIRCULAR",    L"IRREGULAR",       L"CUSTOM",       L"FORCE_MAIN"};
 static_assert(std::size(kShapes) == eXsectForceMain + 1, "one keyword per shape code");
 
 // Shape keyword and the four size cells of a conduit's cross-section.
@@ -35,7 +35,9 @@ std::vector<CInpCell> ConduitShape(const CInpContext& ctx, const CEDLink::CEDXse
   const int code = x.GetShapeType();
   switch (code) {
     case eXsectCircular:
-      if (deposit > 0.0) return {L"FILLED_CIRCULAR", CInpCell::Number(x.GetGeom1()), CInpCell::Number(deposit), L"0", L"0"};
+      if (deposit > 0.0) {
+        return {L"FILLED_CIRCULAR", CInpCell::Number(x.GetGeom1()), CInpCell::Number(deposit), L"0", L"0"};
+      }
       return {L"CIRCULAR", CInpCell::Number(x.GetGeom1()), L"0.0", L"0", L"0"};
     case eXsectRectClosed:
       return {L"RECT_CLOSED", CInpCell::Number(deposit > 0.0 ? x.GetGeom1() - deposit : x.GetGeom1()),
@@ -44,8 +46,9 @@ std::vector<CInpCell> ConduitShape(const CInpContext& ctx, const CEDLink::CEDXse
       return {L"RECT_OPEN", CInpCell::Number(x.GetGeom1()), CInpCell::Number(x.GetGeom2()), L"0", L"0"};
     case eXsectIrregular:
       if (x.GetBarrels() > 1) LogWarn(L"输入文件: 管段%s为不规则断面, 引擎只按1个管道计算 (%d个)", id, x.GetBarrels());
-      return {L"IRREGULAR", CInpCell::Name(ctx.Required(InpSpace::kTransect, x.GetTransSect(), L"管段" + id, L"横断面")), L"0",
-              L"0", L"0"};
+      return {L"IRREGULAR",
+              CInpCell::Name(ctx.Required(InpSpace::kTransect, x.GetTransSect(), L"管段" + id, L"横断面")), L"0", L"0",
+              L"0"};
     case eXsectCustom:
       return {L"CUSTOM", CInpCell::Number(x.GetGeom1()),
               CInpCell::Name(ctx.Required(InpSpace::kCurve, x.GetCurShape(), L"管段" + id, L"形状曲线")), L"0", L"0"};
@@ -68,7 +71,9 @@ std::vector<CInpCell> WeirShape(const CEDWeir& weir, const CString& id) {
   switch (weir.GetWeirType()) {
     case eWeirVnotch: {
       const double top = 2.0 * weir.GetHight() * weir.GetSlope();
-      if (!(top > 0.0)) LogWarn(L"输入文件: V形堰%s的顶宽为%g (高%g, 边坡%g), 引擎不接受", id, top, weir.GetHight(), weir.GetSlope());
+      if (!(top > 0.0)) {
+        LogWarn(L"输入文件: V形堰%s的顶宽为%g (高%g, 边坡%g), 引擎不接受", id, top, weir.GetHight(), weir.GetSlope());
+      }
       return {L"TRIANGULAR", height, CInpCell::Number(top), slope, slope};
     }
     case eWeirTrapezoidal:
@@ -125,7 +130,8 @@ int WriteXsections(CInpContext& ctx) {
                {kInpDashLead, CInpCell::Dashes(13), CInpCell::Dashes(17), dash11, dash11, dash11, dash11, dash11}});
   ctx.ForEachDefined(eLink, dm.m_arrLink, [&ctx, &out](const CEDLink& conduit, const CString& id) {
     const CEDLink::CEDXsect x = conduit.GetxsectClass();
-    WriteXsectRow(out, id, ConduitShape(ctx, x, id), CInpCell::Int(x.GetBarrels()), CInpCell::Text(conduit.GetCulvertCode()));
+    WriteXsectRow(out, id, ConduitShape(ctx, x, id), CInpCell::Int(x.GetBarrels()),
+                  CInpCell::Text(conduit.GetCulvertCode()));
   });
   ctx.ForEachDefined(eOrifice, dm.m_arrOrifice, [&out](const CEDOrifice& orifice, const CString& id) {
     const CInpCell height = CInpCell::Number(orifice.GetHight());
@@ -135,8 +141,9 @@ int WriteXsections(CInpContext& ctx) {
                       : std::vector<CInpCell>{L"CIRCULAR", height, L"0", L"0", L"0"},
                   L"", L"");
   });
-  ctx.ForEachDefined(eWeir, dm.m_arrWeir,
-                     [&out](const CEDWeir& weir, const CString& id) { WriteXsectRow(out, id, WeirShape(weir, id), L"", L""); });
+  ctx.ForEachDefined(eWeir, dm.m_arrWeir, [&out](const CEDWeir& weir, const CString& id) {
+    WriteXsectRow(out, id, WeirShape(weir, id), L"", L"");
+  });
   return 1;
 }
 
