@@ -388,7 +388,8 @@ class SWMMDM_API CDataManager {
   // ---- Services of the input-file writer
 
   // The names the model references as the given kind (nodes, gages, curves,
-  // series, aquifers, unit hydrographs, transects, LID controls) are added to
+  // the shape curves of custom cross-sections among them, series, aquifers,
+  // unit hydrographs, transects, LID controls) are added to
   // `used` as keys with empty values, as stored; keys already there stay. A
   // kind that references nothing adds nothing. Returns the key count after.
   int GetUsedTypeEnts(SysEntity::ZelTypeDef kind, CMap<CString, LPCWSTR, CString, LPCWSTR>& used) const;

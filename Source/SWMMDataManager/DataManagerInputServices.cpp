@@ -142,6 +142,12 @@ int CDataManager::GetUsedTypeEnts(ZelTypeDef kind, CUsedMap& used) const {
     case eCurveProperty:
       for (INT_PTR i = 0; i < m_arrOutlet.GetSize(); ++i) UseSet(used, m_arrOutlet[i].GetQCurve());
       break;
+    case eCurveShape:
+      for (INT_PTR i = 0; i < m_arrLink.GetSize(); ++i) {
+        const CEDLink::CEDXsect xsect = m_arrLink[i].GetxsectClass();
+        if (xsect.GetShapeType() == eXsectCustom) UseSet(used, xsect.GetCurShape());
+      }
+      break;
     case eCurveStore:
       for (INT_PTR i = 0; i < m_arrStorage.GetSize(); ++i) UseSet(used, m_arrStorage[i].GetACurve());
       break;

@@ -132,6 +132,15 @@ TEST_F(InputServicesTest, LibraryDefinitionsTheModelReferences) {
   xs.SetTransSect(L"TR");
   conduit.SetxsectClass(xs);
   Append(m_dm.m_arrLink, conduit);
+  // the shape curve of a custom section; a curve name left on another shape is not used
+  xs.SetShapeType(eXsectCustom);
+  xs.SetCurShape(L"SH");
+  conduit.SetxsectClass(xs);
+  Append(m_dm.m_arrLink, conduit);
+  xs.SetShapeType(eXsectCircular);
+  xs.SetCurShape(L"SH2");
+  conduit.SetxsectClass(xs);
+  Append(m_dm.m_arrLink, conduit);
   // RDII unit hydrographs of all four node kinds
   CEDNode junction = Named<CEDNode>(L"J");
   CRdiiInflow rdii;
@@ -165,6 +174,7 @@ TEST_F(InputServicesTest, LibraryDefinitionsTheModelReferences) {
   EXPECT_EQ(Used(eCurveProperty), Names({L"RC"}));
   EXPECT_EQ(Used(eCurveStore), Names({L"SC"}));
   EXPECT_EQ(Used(eCurveTide), Names({L"TC"}));
+  EXPECT_EQ(Used(eCurveShape), Names({L"SH"}));
   EXPECT_EQ(Used(eTimeSeries), Names({L"RAIN", L"STAGE", L"BU"}));
   EXPECT_EQ(Used(eTranSecttion), Names({L"TR"}));
   EXPECT_EQ(Used(eUnitHyd), Names({L"UH1", L"UH2"}));

@@ -13,25 +13,15 @@
 #include "Support/Printers.h"
 #include "Support/Sandbox.h"
 #include "WriteInputFile.h"
-#include "Win/CodePage.h"
 #include "inputfile/MapSections.h"
 #include "inputfile/RunSections.h"
+#include "services/SysData.h"
 
 using namespace SysEntity;
 using vtest::Append;
 using vtest::Named;
 
 namespace {
-
-// The bytes of a text in the file's code page with "\n" as CR LF.
-std::string FileBytes(const std::wstring& text) {
-  std::wstring crlf;
-  for (wchar_t c : text) {
-    if (c == L'\n') crlf += L'\r';
-    crlf += c;
-  }
-  return vplat::WideToAnsi(crlf);
-}
 
 // Every header of a file's text, in order.
 std::vector<std::wstring> Headers(const std::wstring& text) {
@@ -122,12 +112,18 @@ TEST_F(WriteInputFileTest, DefaultDataManagerGolden) {
                                 L"NODES          ALL  \n"
                                 L"LINKS          ALL  \n" +
                                 kMapHeadersOfNoNetwork;
-  EXPECT_EQ(bytes, FileBytes(expected));
+  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
   EXPECT_NE(bytes.find(";;\xC0\xE0\xD0\xCD       \xB2\xCE\xCA\xFD\r\n"), std::string::npos);  // ";;类型" in GBK, no BOM
   EXPECT_EQ(bytes.substr(0, 9), "[TITLE]\r\n");
-  // the two writers whose sources are empty are traced, in order
+  // the writers whose sources are empty are traced, in order
   EXPECT_EQ(traces.Messages(),
-            std::vector<std::wstring>({L"VO::写入子汇水面积对象坐标信息失败!\n", L"VO::写入雨量计面积对象坐标信息失败!\n"}));
+            std::vector<std::wstring>({L"VO::写入铰点信息失败!\n", L"VO::写入排放口信息失败!\n", L"VO::写入分流器信息失败!\n",
+                                       L"VO::写入蓄水设施信息失败!\n", L"VO::写入管渠信息失败!\n", L"VO::写入水泵信息失败!\n",
+                                       L"VO::写入孔口信息失败!\n", L"VO::写入堰信息失败!\n", L"VO::写入出水口信息失败!\n",
+                                       L"VO::写入管段中相关对象的形状参数信息失败!\n", L"VO::写入横剖面参数信息失败!\n",
+                                       L"VO::写入管渠的损失信息失败!\n", L"VO::写入控制信息失败!\n", L"VO::写入曲线信息失败!\n",
+                                       L"VO::写入雨量数据信息失败!\n", L"VO::写入时间模式信息失败!\n",
+                                       L"VO::写入子汇水面积对象坐标信息失败!\n", L"VO::写入雨量计面积对象坐标信息失败!\n"}));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
 }
 
@@ -238,7 +234,7 @@ TEST_F(WriteInputFileTest, SmallModelRunSectionsGolden) {
       L"LINKS          ALL  \n" +
       std::wstring(kMapHeadersOfNoNetwork);
   EXPECT_EQ(vtest::AnsiText(bytes), expected);
-  EXPECT_EQ(bytes, FileBytes(expected));
+  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
 }
 
@@ -248,11 +244,33 @@ TEST_F(WriteInputFileTest, SectionsFollowTheFixedOrder) {
   CSwmmTemperature t;
   t.SetTemperatureDataSource(eTempSrcTimeSeries);
   m_dm.m_Climate.SetTemperature(t);
+  // one item of every kind the network and curve sections write
+  Append(m_dm.m_arrNode, Named<CEDNode>(L"J"));
+  Append(m_dm.m_arrOutfall, Named<CEDOutfall>(L"O"));
+  Append(m_dm.m_arrDivider, Named<CEDDivider>(L"D"));
+  Append(m_dm.m_arrStorage, Named<CEDStorage>(L"S"));
+  Append(m_dm.m_arrLink, vtest::LinkOf<CEDLink>(L"C", L"J", L"O"));
+  Append(m_dm.m_arrPump, Named<CEDPump>(L"P"));
+  Append(m_dm.m_arrOrifice, Named<CEDOrifice>(L"OR"));
+  Append(m_dm.m_arrWeir, Named<CEDWeir>(L"W"));
+  Append(m_dm.m_arrOutlet, Named<CEDOutlet>(L"OU"));
+  CSysData lib;
+  Append(lib.m_arrTransSection, Named<CEDTransSection>(L"T"));
+  Append(lib.m_arrCtrlScheme, Named<CEDCtrlScheme>(L"CS"));
+  Append(lib.m_arrCurveCtrl, Named<CEDPumpCurveEdit>(L"CC"));
+  Append(lib.m_arrTSFlowGross, Named<CEDTimeSeries>(L"TS"));
+  Append(lib.m_arrPattern, Named<CEDPattern>(L"PA"));
+  m_dm.m_pSysData = &lib;
   vtest::TraceCapture traces;
   const std::wstring text = vtest::AnsiText(Save());
-  EXPECT_EQ(Headers(text), std::vector<std::wstring>({L"[TITLE]", L"[OPTIONS]", L"[EVAPORATION]", L"[TEMPERATURE]",
-                                                       L"[REPORT]", L"[TAGS]", L"[COORDINATES]", L"[VERTICES]",
-                                                       L"[Polygons]", L"[SYMBOLS]"}));
+  m_dm.m_pSysData = nullptr;
+  EXPECT_EQ(Headers(text),
+            std::vector<std::wstring>({L"[TITLE]",     L"[OPTIONS]",  L"[EVAPORATION]", L"[TEMPERATURE]", L"[REPORT]",
+                                       L"[JUNCTIONS]", L"[OUTFALLS]", L"[DIVIDERS]",    L"[STORAGE]",     L"[CONDUITS]",
+                                       L"[PUMPS]",     L"[ORIFICES]", L"[WEIRS]",       L"[OUTLETS]",     L"[XSECTIONS]",
+                                       L"[TRANSECTS]", L"[LOSSES]",   L"[CONTROLS]",    L"[CURVES]",      L"[TIMESERIES]",
+                                       L"[PATTERNS]",  L"[TAGS]",     L"[COORDINATES]", L"[VERTICES]",    L"[Polygons]",
+                                       L"[SYMBOLS]"}));
   EXPECT_TRUE(traces.Messages().empty());
 }
 

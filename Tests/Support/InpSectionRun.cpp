@@ -28,6 +28,15 @@ std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSec
   return ReadBytes(folder.Native(L"section.inp"));
 }
 
+std::string InpFileBytes(const std::wstring& text) {
+  std::wstring crlf;
+  for (wchar_t c : text) {
+    if (c == L'\n') crlf += L'\r';
+    crlf += c;
+  }
+  return vplat::WideToAnsi(crlf);
+}
+
 std::wstring AnsiText(const std::string& bytes) {
   std::wstring text = vplat::AnsiToWide(bytes);
   std::wstring out;
@@ -40,6 +49,14 @@ std::wstring AnsiText(const std::string& bytes) {
 
 std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
   return AnsiText(InpSectionBytes(dm, writers));
+}
+
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows) {
+  const std::wstring text = InpSectionText(dm, {writer});
+  // the empty line before the header, the header, the comment rows
+  size_t at = 0;
+  for (int i = 0; i <= commentRows && at != std::wstring::npos; ++i) at = text.find(L'\n', at + 1);
+  return at == std::wstring::npos ? L"" : text.substr(at + 1);
 }
 
 std::string InpCheck(const std::string& nativePath) {

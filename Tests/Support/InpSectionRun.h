@@ -41,6 +41,11 @@ void Append(CArray<T, ARG>& items, T item) {
 std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
 // The same decoded, with CR LF as "\n", for readable comparisons.
 std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
+// What one writer writes for `dm` after its header and its `commentRows`
+// comment rows, decoded: the data rows of a section.
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows);
+// The file bytes of a text: the ANSI code page, "\n" as CR LF.
+std::string InpFileBytes(const std::wstring& text);
 // The bytes of a file in the ANSI code page decoded, CR LF as "\n".
 std::wstring AnsiText(const std::string& bytes);
 

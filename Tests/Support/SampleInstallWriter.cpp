@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "Support/Lists.h"
 #include "Support/SampleInstall.h"
 #include "Support/Sandbox.h"
 #include "Win/CodePage.h"
@@ -18,18 +19,6 @@ namespace vtest {
 namespace {
 
 using namespace SysEntity;
-
-AcArray<double> Doubles(std::initializer_list<double> values) {
-  AcArray<double> out;
-  for (double v : values) out.append(v);
-  return out;
-}
-
-CStringArray Texts(std::initializer_list<const wchar_t*> values) {
-  CStringArray out;
-  for (const wchar_t* v : values) out.Add(v);
-  return out;
-}
 
 template <class T>
 CArray<T> ArrayOf(std::initializer_list<T> items) {

@@ -42,6 +42,11 @@ class CUsedNames {
 
 bool All(const CString&) { return true; }
 
+// The spaces whose definitions the engine joins when a name comes again (the
+// points of two curves or two series of one name would be read as one):
+// there only the first definition of a name is written.
+bool OneDefinitionPerName(InpSpace space) { return space == InpSpace::kCurve || space == InpSpace::kSeries; }
+
 // What the log calls the items of a space.
 const wchar_t* SpaceWord(InpSpace space) {
   static const wchar_t* const kWords[] = {L"雨量计", L"子汇水面积", L"节点",   L"管段",   L"污染物",
@@ -96,6 +101,7 @@ void CInpNames::Collect(const CDataManager& dm) {
   Add(eCurveProperty, lib->m_arrCurveProperty, CUsedNames(dm, {eCurveProperty}));
   Add(eCurveStore, lib->m_arrCurveStore, CUsedNames(dm, {eCurveStore}));
   Add(eCurveTide, lib->m_arrCurveTide, CUsedNames(dm, {eCurveTide}));
+  Add(eCurveShape, lib->m_arrCurveShape, CUsedNames(dm, {eCurveShape}));
   const CUsedNames series(dm, {eTimeSeries, eTSFlowGross, eTSTemperature, eTSEvaporation});
   Add(eTimeSeries, lib->m_arrTimeSeries, series);
   Add(eTSFlowGross, lib->m_arrTSFlowGross, series);
@@ -118,6 +124,10 @@ void CInpNames::Assign() {
     if (readable.IsEmpty()) {
       def = CString();
       LogWarn(L"输入文件: %s没有名称 (第%d个)", SpaceWord(spaceId), static_cast<int>(p.index + 1));
+      continue;
+    }
+    if (OneDefinitionPerName(spaceId) && space.byName.count(Folded(p.name))) {
+      LogWarn(L"输入文件: %s\"%s\"重复定义, 只写第一个", SpaceWord(spaceId), p.name);
       continue;
     }
     def = Unique(space, readable);

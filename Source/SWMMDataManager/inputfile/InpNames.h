@@ -6,10 +6,12 @@
 // the file writes: the nodes some flow reaches and the library items the
 // model references (the used-name sets, compared ignoring case, as the engine
 // compares names), every other item of the arrays it reads whole. Each name
-// is made readable for the engine (InpText::Name). Where two definitions of
-// one of the engine's name spaces would then be one name for the engine, the
-// later one gets "_2", "_3" ... (skipping every name the file defines), and
-// each name so changed is logged once. A reference is written with the text
+// is made readable for the engine (InpText::Name). A curve or series whose
+// name (ignoring case) an earlier curve or series already bears is not
+// written (logged): the engine would join their points. Where two other
+// definitions of one of the engine's name spaces would be one name for the
+// engine, the later one gets "_2", "_3" ... (skipping every name the file
+// defines), and each name so changed is logged once. A reference is written with the text
 // of the first definition of its name (ignoring case); a reference the file
 // does not define is written made readable, as it is.
 #pragma once
@@ -57,8 +59,8 @@ class CInpNames {
   // eGage m_arrGage, eSubcatch m_arrSubcatchYS, eNode m_arrNode, eOutfall,
   // eDivider, eStorage, eLink m_arrLink (conduits), ePump, eOrifice, eWeir,
   // eTOutlet; of the library eLidControl, eAquifer, eTranSecttion, ePollut,
-  // eLandUse, eUnitHyd, the curves eCurveCtrl ... eCurveTide (not shape
-  // curves, 29), the series eTimeSeries, eTSFlowGross, eTSTemperature,
+  // eLandUse, eUnitHyd, the curves eCurveCtrl ... eCurveTide and the shape
+  // curves of custom cross-sections (eCurveShape), the series eTimeSeries, eTSFlowGross, eTSTemperature,
   // eTSEvaporation, and ePattern, eRecoveryPattern. An empty name is defined
   // as "" (logged). Any other kind or index gives null.
   const CString* Definition(SysEntity::ZelTypeDef kind, INT_PTR index) const;

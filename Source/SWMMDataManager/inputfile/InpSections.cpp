@@ -2,8 +2,12 @@
 // CWriteInputFile::SaveInp. A writer joins the table at its place in the file.
 #include "inputfile/InpSections.h"
 
+#include "inputfile/CurveSections.h"
+#include "inputfile/LinkSections.h"
 #include "inputfile/MapSections.h"
+#include "inputfile/NodeSections.h"
 #include "inputfile/RunSections.h"
+#include "inputfile/XsectSections.h"
 
 using namespace InpSections;
 
@@ -14,9 +18,24 @@ const std::vector<CInpSectionEntry>& InpSectionTable() {
       {WriteEvaporation, nullptr},
       {WriteTemperature, nullptr},
       {WriteReport, nullptr},
-      // rain gages and subcatchments, LID, groundwater, nodes, links,
-      // cross-sections, transects, losses, controls, water quality, inflows,
-      // curves, series and patterns follow here, in the file's order
+      // rain gages and subcatchments, LID and groundwater follow here
+      {WriteNode, L"VO::写入铰点信息失败!\n"},
+      {WriteOutfall, L"VO::写入排放口信息失败!\n"},
+      {WriteDivider, L"VO::写入分流器信息失败!\n"},
+      {WriteStorage, L"VO::写入蓄水设施信息失败!\n"},
+      {WriteLink, L"VO::写入管渠信息失败!\n"},
+      {WritePump, L"VO::写入水泵信息失败!\n"},
+      {WriteOrifice, L"VO::写入孔口信息失败!\n"},
+      {WriteWeir, L"VO::写入堰信息失败!\n"},
+      {WriteOutlet, L"VO::写入出水口信息失败!\n"},
+      {WriteXsections, L"VO::写入管段中相关对象的形状参数信息失败!\n"},
+      {WriteTransects, L"VO::写入横剖面参数信息失败!\n"},
+      {WriteLosses, L"VO::写入管渠的损失信息失败!\n"},
+      {WriteControls, L"VO::写入控制信息失败!\n"},
+      // water quality and inflows follow here
+      {WriteCurves, L"VO::写入曲线信息失败!\n"},
+      {WriteTimeSeries, L"VO::写入雨量数据信息失败!\n"},
+      {WritePattern, L"VO::写入时间模式信息失败!\n"},
       {WriteTags, nullptr},
       {WriteNodeXY, nullptr},
       {WriteLinkXY, nullptr},

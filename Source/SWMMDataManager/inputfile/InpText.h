@@ -10,6 +10,7 @@
 // letters, byte by byte in the file's code page.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ int DoubleByteCount(const CString& text);
 CString Name(const CString& name);
 // Whether a reference is the model's "none": "*", "无" or empty.
 bool IsNone(const CString& name);
+// The name, or "*" (the model's and the engine's "none") when it is empty.
+inline CString StarIfEmpty(const CString& name) { return name.IsEmpty() ? CString(L"*") : name; }
 // The engine's identity of a name: its code-page bytes with ASCII letters in
 // upper case. Two names with equal keys are one object for the engine.
 std::string EngineKey(const CString& name);
@@ -52,6 +55,13 @@ std::vector<CString> FreeLines(const CString& text);
 // ";" + piece (so n characters give ceil(n / 100) lines, the line feeds in
 // them starting further comment lines). None for an empty or blank text.
 std::vector<CString> DescriptionLines(const CString& desc);
+
+// The keyword of an enumeration's code from its table of keywords (in code
+// order), or `fallback` for a code outside the table.
+template <size_t N>
+const wchar_t* Keyword(const wchar_t* const (&words)[N], int code, const wchar_t* fallback) {
+  return code >= 0 && static_cast<size_t>(code) < N ? words[code] : fallback;
+}
 
 // The number text of the file: three decimals ("%.3f"), or six ("%f") when
 // `threeDecimals` is false or the value's magnitude is below 0.1, so that

@@ -27,9 +27,9 @@ CInpLayout CInpLayout::Bytes(int index) const {
   return copy;
 }
 
-CInpLayout CInpLayout::Tight(int index) const {
+CInpLayout CInpLayout::Gap(int index, int blanks) const {
   CInpLayout copy(*this);
-  copy.m_fields.at(static_cast<size_t>(index)).gap = 0;
+  copy.m_fields.at(static_cast<size_t>(index)).gap = blanks;
   return copy;
 }
 
@@ -59,6 +59,11 @@ CString CInpLayout::Compose(const std::vector<CInpCell>& cells) const {
 void CInpWriter::Header(const wchar_t* name, bool emptyLineBefore) {
   if (emptyLineBefore) EmptyLine();
   Line(CString(L"[") + name + L"]");
+}
+
+void CInpWriter::Section(const wchar_t* name, const CInpLayout& layout, std::initializer_list<std::vector<CInpCell>> comments) {
+  Header(name);
+  for (const std::vector<CInpCell>& row : comments) Row(layout, row);
 }
 
 void CInpWriter::Row(const CInpLayout& layout, std::initializer_list<CInpCell> cells) {

@@ -9,6 +9,9 @@
 #include "Mfc/CString.h"
 #include "Mfc/StdioFile.h"
 
+// The first cell of the dash row under the column titles.
+inline const wchar_t* const kInpDashLead = L";;---------------";
+
 // One cell of a row. A plain cell (from a text) is written as it stands:
 // keywords, number texts, column titles. A token cell (a name, a file name)
 // must stay one token: when it is empty and a later cell of the row is not,
@@ -29,6 +32,8 @@ class CInpCell {
   static CInpCell Int(int value);
   // "YES" or "NO".
   static CInpCell YesNo(bool yes) { return CInpCell(yes ? L"YES" : L"NO"); }
+  // A run of hyphens, a cell of the dash row under the column titles.
+  static CInpCell Dashes(int count) { return CInpCell(CString(L'-', count)); }
 
   const CString& GetText() const { return m_text; }
   bool IsToken() const { return m_token; }
@@ -53,7 +58,9 @@ class CInpLayout {
   // A copy whose field `index` counts its width in the file's bytes.
   CInpLayout Bytes(int index) const;
   // A copy without the blank after field `index` ("%-11s%s").
-  CInpLayout Tight(int index) const;
+  CInpLayout Tight(int index) const { return Gap(index, 0); }
+  // A copy with `blanks` blanks after field `index` ("%-11s  %s" for 2).
+  CInpLayout Gap(int index, int blanks) const;
 
   // The row text of the cells (missing cells are empty, extra cells are
   // appended after one blank each), without a line end.
@@ -77,6 +84,8 @@ class CInpWriter {
   // "\n[NAME]\n": an empty line, then the section header; without the empty
   // line when `emptyLineBefore` is false ([TITLE], [LID_USAGE]).
   void Header(const wchar_t* name, bool emptyLineBefore = true);
+  // The section header, then comment rows that share one layout.
+  void Section(const wchar_t* name, const CInpLayout& layout, std::initializer_list<std::vector<CInpCell>> comments);
   // One row of the layout (comment rows and data rows alike).
   void Row(const CInpLayout& layout, std::initializer_list<CInpCell> cells);
   void Row(const CInpLayout& layout, const std::vector<CInpCell>& cells);

@@ -8,15 +8,10 @@
 #include "services/Log.h"
 
 using namespace SysEntity;
+using InpText::Keyword;
 
 namespace InpSections {
 namespace {
-
-// The keyword of a code, or `fallback` for a code outside the list.
-template <size_t N>
-const wchar_t* Keyword(const wchar_t* const (&words)[N], int code, const wchar_t* fallback) {
-  return code >= 0 && static_cast<size_t>(code) < N ? words[code] : fallback;
-}
 
 CString Trimmed(CString text) {
   text.Trim();
