@@ -9,6 +9,7 @@
 #include "Vo/FndBase.h"
 #include "Win/Numbers.h"
 #include "entities/EntLookup.h"
+#include "entities/RecordArrays.h"
 #include "services/CivilTime.h"
 #include "services/Log.h"
 #include "services/SysData.h"
@@ -314,6 +315,7 @@ bool CTerminalStorage::DealStorage() {
   if (!m_pDataMgr) return false;
   CDataManager& dm = *m_pDataMgr;
   m_nDryPeriodsRead = 0;
+  m_bStorageCurvesIndexed = false;
   bool hugeStorageMade = false;
   bool allDone = true;
   bool anyRules = false;
@@ -400,10 +402,17 @@ bool CTerminalStorage::CreatePumpCurve(CEDStorage& unit, CEDPumpCurveEdit& curve
 bool CTerminalStorage::GetStoUseSpeed(CEDStorage& unit, double& rate) {
   CSysData* lib = m_pDataMgr ? m_pDataMgr->GetSysData() : nullptr;
   if (!lib) return false;
-  const int found = FindEntByName(lib->m_arrCurveStore, unit.GetACurve());
-  if (found < 0) return false;
+  if (!m_bStorageCurvesIndexed) {
+    m_mapStorageCurves.clear();
+    for (INT_PTR i = 0; i < lib->m_arrCurveStore.GetSize(); ++i) {
+      m_mapStorageCurves.emplace(FoldedId(lib->m_arrCurveStore[i].GetId()), i);
+    }
+    m_bStorageCurvesIndexed = true;
+  }
+  const auto found = m_mapStorageCurves.find(FoldedId(unit.GetACurve()));
+  if (found == m_mapStorageCurves.end()) return false;
   CurvePoints curve;
-  if (lib->m_arrCurveStore[found].GetXYData(curve.depth, curve.area) <= 0) return false;
+  if (lib->m_arrCurveStore[found->second].GetXYData(curve.depth, curve.area) <= 0) return false;
   if (!IsUsableCurve(curve)) return false;
   const double initial = unit.GetInitDepth();
   const double full = unit.GetFullDepth();

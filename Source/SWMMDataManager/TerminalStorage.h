@@ -4,11 +4,14 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <unordered_map>
 
 #include "Arx/AcArray.h"
 #include "AutoDataManager.h"
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
+#include "Win/WinTypes.h"
 #include "entities/Curve.h"
 #include "entities/Link.h"
 #include "entities/Node.h"
@@ -111,4 +114,8 @@ class SWMMDM_API CTerminalStorage : public CDataMgrDecorator {
   double m_dSimStart = 0.0;        // simulation start, seconds on the civil calendar
   double m_dSimEnd = 0.0;          // simulation end
   int m_nDryPeriodsRead = 0;       // in this call: 0 not yet read, 1 read, -1 unreadable
+  // The first position of each storage curve's ID (case folded) in the
+  // library, built once per call when a unit first needs its curve.
+  std::unordered_map<std::wstring, INT_PTR> m_mapStorageCurves;
+  bool m_bStorageCurvesIndexed = false;
 };
