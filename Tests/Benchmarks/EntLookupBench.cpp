@@ -5,6 +5,8 @@
 // compares it where it is stored.
 #include <benchmark/benchmark.h>
 
+#include "Benchmarks/BenchCounters.h"
+
 #include "Mfc/Array.h"
 #include "entities/EntLookup.h"
 #include "entities/Node.h"
@@ -12,18 +14,9 @@
 
 namespace {
 
-// Names of a realistic length (longer than any short-text buffer).
-CString NameOf(const wchar_t* prefix, int i) {
-  CString name;
-  name.Format(L"%s-%06d", prefix, i);
-  return name;
-}
+using vbench::NameOf;
 
-void PerRecord(benchmark::State& state, int count) {
-  state.SetItemsProcessed(state.iterations() * count);
-  state.counters["per_record"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerRecord(benchmark::State& state, int count) { vbench::PerItem(state, count, "per_record"); }
 
 void BM_FindEntByName(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
