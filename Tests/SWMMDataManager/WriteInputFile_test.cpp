@@ -81,6 +81,20 @@ const wchar_t* const kOptionsOfDefaults =
     L"IGNORE_SNOWMELT       YES\n"
     L"IGNORE_QUALITY        YES\n";
 
+// The inflow sections, which are written without nodes too.
+const wchar_t* const kInflowHeadersOfNoNetwork =
+    L"\n[INFLOWS]\n"
+    L";;                                                    Param     Units     Scale     Baseline  Baseline \n"
+    L";;Node            Parameter         Time Series       Type      Factor    Factor    Value     Pattern  \n"
+    L";;--------------- ----------------- ----------------- --------- --------- --------- --------- ---------\n"
+    L"\n[DWF]\n"
+    L";;                                  Average     Time                                           \n"
+    L";;Node            Parameter         Value       Patterns                                       \n"
+    L";;--------------- ----------------- ----------- -----------                                    \n"
+    L"\n[RDII]\n"
+    L";;节点            单位水文过程线    排水面积   \n"
+    L";;--------------- ----------------- -----------\n";
+
 const wchar_t* const kMapHeadersOfNoNetwork =
     L"\n[TAGS]\n"
     L"\n[COORDINATES]\n"
@@ -121,13 +135,22 @@ TEST_F(WriteInputFileTest, DefaultDataManagerGolden) {
                                 L"SUBCATCHMENTS  ALL  \n"
                                 L"NODES          ALL  \n"
                                 L"LINKS          ALL  \n" +
-                                kMapHeadersOfNoNetwork;
+                                kInflowHeadersOfNoNetwork + kMapHeadersOfNoNetwork;
   EXPECT_EQ(bytes, FileBytes(expected));
   EXPECT_NE(bytes.find(";;\xC0\xE0\xD0\xCD       \xB2\xCE\xCA\xFD\r\n"), std::string::npos);  // ";;类型" in GBK, no BOM
   EXPECT_EQ(bytes.substr(0, 9), "[TITLE]\r\n");
-  // the two writers whose sources are empty are traced, in order
+  // the writers whose sources are empty are traced, in order
   EXPECT_EQ(traces.Messages(),
-            std::vector<std::wstring>({L"VO::写入子汇水面积对象坐标信息失败!\n", L"VO::写入雨量计面积对象坐标信息失败!\n"}));
+            std::vector<std::wstring>({L"VO::写入雨量计信息失败!\n", L"VO::写入子汇水面积信息失败!\n",
+                                       L"VO::写入Lid控制信息失败!\n", L"VO::写入含水层信息失败!\n",
+                                       L"VO::写入污染物信息失败!\n", L"VO::写入土地利用基本信息失败!\n",
+                                       L"VO::写入子汇水区域中的土地利用信息失败!\n",
+                                       L"VO::写入子汇水区域中的污染物初始增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的污染物增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的冲刷数据失败!\n",
+                                       L"VO::写入节点对象中的污染物处理信息!\n",
+                                       L"VO::写入单位水文过程线信息失败!\n",
+                                       L"VO::写入子汇水面积对象坐标信息失败!\n", L"VO::写入雨量计面积对象坐标信息失败!\n"}));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
 }
 
@@ -236,7 +259,7 @@ TEST_F(WriteInputFileTest, SmallModelRunSectionsGolden) {
       L"SUBCATCHMENTS  ALL  \n"
       L"NODES          ALL  \n"
       L"LINKS          ALL  \n" +
-      std::wstring(kMapHeadersOfNoNetwork);
+      std::wstring(kInflowHeadersOfNoNetwork) + kMapHeadersOfNoNetwork;
   EXPECT_EQ(vtest::AnsiText(bytes), expected);
   EXPECT_EQ(bytes, FileBytes(expected));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
@@ -250,10 +273,19 @@ TEST_F(WriteInputFileTest, SectionsFollowTheFixedOrder) {
   m_dm.m_Climate.SetTemperature(t);
   vtest::TraceCapture traces;
   const std::wstring text = vtest::AnsiText(Save());
-  EXPECT_EQ(Headers(text), std::vector<std::wstring>({L"[TITLE]", L"[OPTIONS]", L"[EVAPORATION]", L"[TEMPERATURE]",
-                                                       L"[REPORT]", L"[TAGS]", L"[COORDINATES]", L"[VERTICES]",
-                                                       L"[Polygons]", L"[SYMBOLS]"}));
-  EXPECT_TRUE(traces.Messages().empty());
+  EXPECT_EQ(Headers(text),
+            std::vector<std::wstring>({L"[TITLE]", L"[OPTIONS]", L"[EVAPORATION]", L"[TEMPERATURE]", L"[REPORT]",
+                                       L"[RAINGAGES]", L"[SUBCATCHMENTS]", L"[SUBAREAS]", L"[INFILTRATION]",
+                                       L"[COVERAGES]", L"[LOADINGS]", L"[INFLOWS]", L"[DWF]", L"[RDII]", L"[TAGS]",
+                                       L"[COORDINATES]", L"[VERTICES]", L"[Polygons]", L"[SYMBOLS]"}));
+  // only the writers of library definitions and of nodes find nothing
+  EXPECT_EQ(traces.Messages(),
+            std::vector<std::wstring>({L"VO::写入Lid控制信息失败!\n", L"VO::写入含水层信息失败!\n",
+                                       L"VO::写入污染物信息失败!\n", L"VO::写入土地利用基本信息失败!\n",
+                                       L"VO::写入土地利用对象中的污染物增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的冲刷数据失败!\n",
+                                       L"VO::写入节点对象中的污染物处理信息!\n",
+                                       L"VO::写入单位水文过程线信息失败!\n"}));
 }
 
 TEST_F(WriteInputFileTest, ANewFileReplacesTheOldOneAndLeavesNoTemporaryFile) {

@@ -13,7 +13,8 @@
 
 namespace vtest {
 
-std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
+std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath) {
   TempFolder folder;
   const std::wstring path = folder.Win(L"section.inp");
   {
@@ -21,7 +22,7 @@ std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSec
     EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
     const CInpNames names(dm);
     CInpWriter out(file);
-    CInpContext ctx{dm, dm.m_pSysData, names, out};
+    CInpContext ctx{dm, dm.m_pSysData, names, out, inputPath};
     for (InpSectionWriter write : writers) write(ctx);
     file.Close();
   }
@@ -38,8 +39,9 @@ std::wstring AnsiText(const std::string& bytes) {
   return out;
 }
 
-std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
-  return AnsiText(InpSectionBytes(dm, writers));
+std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath) {
+  return AnsiText(InpSectionBytes(dm, writers, inputPath));
 }
 
 std::string InpCheck(const std::string& nativePath) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Mfc/Array.h"
+#include "Mfc/CString.h"
 #include "Support/TempFolder.h"
 #include "inputfile/InpSections.h"
 
@@ -37,10 +38,13 @@ void Append(CArray<T, ARG>& items, T item) {
 }
 
 // The file bytes (ANSI code page, CR LF) that `writers` write for `dm`, in
-// order, through one name table built for the model as it stands.
-std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
+// order, through one name table built for the model as it stands; the
+// writers are told that the file is `inputPath` (by default none).
+std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath = CString());
 // The same decoded, with CR LF as "\n", for readable comparisons.
-std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
+std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath = CString());
 // The bytes of a file in the ANSI code page decoded, CR LF as "\n".
 std::wstring AnsiText(const std::string& bytes);
 
