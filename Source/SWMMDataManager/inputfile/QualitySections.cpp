@@ -74,9 +74,9 @@ const CInpLayout kFunctionRow = CInpLayout({17, 17, 17, 17, 17, 17, 17}).Bytes(0
 // external function names a time series.
 std::vector<CInpCell> BuildupCoefficients(const CInpContext& ctx, const CEDBuildup& b, const CString& landuse) {
   CStringArray coeffs;
-  if (b.GetDblcoeff(coeffs) != 3) {
-    LogWarn(L"输入文件: 土地利用%s对%s的累积函数系数有%d个, 写为0.0", landuse, b.GetPollut(),
-            static_cast<int>(coeffs.GetSize()));
+  const int count = b.GetDblcoeff(coeffs);
+  if (count != 3) {
+    LogWarn(L"输入文件: 土地利用%s对%s的累积函数系数有%d个, 写为0.0", landuse, b.GetPollut(), count);
     return {L"0.0", L"0.0", L"0.0"};
   }
   const CString third =
