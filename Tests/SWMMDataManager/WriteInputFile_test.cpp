@@ -24,14 +24,7 @@ using vtest::Named;
 namespace {
 
 // The bytes of a text in the file's code page with "\n" as CR LF.
-std::string FileBytes(const std::wstring& text) {
-  std::wstring crlf;
-  for (wchar_t c : text) {
-    if (c == L'\n') crlf += L'\r';
-    crlf += c;
-  }
-  return vplat::WideToAnsi(crlf);
-}
+std::string FileBytes(const std::wstring& text) { return vtest::AnsiFileBytes(text); }
 
 // Every header of a file's text, in order.
 std::vector<std::wstring> Headers(const std::wstring& text) {

@@ -39,9 +39,30 @@ std::wstring AnsiText(const std::string& bytes) {
   return out;
 }
 
+std::string AnsiFileBytes(const std::wstring& text) {
+  std::wstring crlf;
+  for (wchar_t c : text) {
+    if (c == L'\n') crlf += L'\r';
+    crlf += c;
+  }
+  return vplat::WideToAnsi(crlf);
+}
+
 std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
                             const CString& inputPath) {
   return AnsiText(InpSectionBytes(dm, writers, inputPath));
+}
+
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, size_t commentRows) {
+  const std::wstring text = InpSectionText(dm, {writer});
+  size_t at = text.find(L"]\n");
+  if (at == std::wstring::npos) return L"";
+  at += 2;
+  for (size_t i = 0; i < commentRows && at < text.size(); ++i) {
+    const size_t end = text.find(L'\n', at);
+    at = end == std::wstring::npos ? text.size() : end + 1;
+  }
+  return text.substr(at);
 }
 
 std::string InpCheck(const std::string& nativePath) {

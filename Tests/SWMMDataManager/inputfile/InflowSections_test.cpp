@@ -72,13 +72,8 @@ class InflowSectionsTest : public testing::Test {
     Append(m_dm.m_arrOutfall, Named<CEDOutfall>(L"OUT1"));
     Append(m_dm.m_arrLink, LinkOf<CEDLink>(L"P1", L"J1", L"OUT1"));
   }
-  // Rows of a section after its three comment rows.
-  std::wstring Rows(InpSectionWriter writer, size_t commentRows = 3) const {
-    std::wstring text = vtest::InpSectionText(m_dm, {writer});
-    size_t at = text.find(L"]\n") + 2;
-    for (size_t i = 0; i < commentRows; ++i) at = text.find(L'\n', at) + 1;
-    return text.substr(at);
-  }
+  // A section's rows after its header and its 3 comment rows.
+  std::wstring Rows(InpSectionWriter writer) const { return vtest::InpSectionRows(m_dm, writer, 3); }
 
   vtest::Sandbox m_sandbox;
   vtest::FixedClock m_clock{2024, 5, 1};

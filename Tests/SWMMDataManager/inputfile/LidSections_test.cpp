@@ -50,13 +50,6 @@ CEDLidControl Control(const wchar_t* id, int type) {
   return control;
 }
 
-CEDLidEdit Usage(const wchar_t* control, LidUnitInputType kind, double unit) {
-  CEDLidEdit usage;
-  usage.SetsLidcontrl(control);
-  usage.SetdUnitArea(unit, kind);
-  return usage;
-}
-
 class LidSectionsTest : public testing::Test {
  protected:
   LidSectionsTest() {
@@ -86,7 +79,7 @@ class LidSectionsTest : public testing::Test {
 
 TEST_F(LidSectionsTest, TheRunOptionsDecideWhetherTheSectionsAndTheFolderAreTouched) {
   Append(m_lib.m_arrLidControl, Control(L"BC1", 0));
-  AddSubcatch(L"S1", {Usage(L"BC1", eLidUnitArea, 10.0)});
+  AddSubcatch(L"S1", {vtest::LidUsage(L"BC1", eLidUnitArea, 10.0)});
   struct Case {
     int way, mode;
     bool written;
@@ -108,7 +101,7 @@ TEST_F(LidSectionsTest, TheRunOptionsDecideWhetherTheSectionsAndTheFolderAreTouc
 }
 
 TEST_F(LidSectionsTest, NoLibraryOrNoControlsWritesNothing) {
-  AddSubcatch(L"S1", {Usage(L"BC1", eLidUnitArea, 10.0)});
+  AddSubcatch(L"S1", {vtest::LidUsage(L"BC1", eLidUnitArea, 10.0)});
   EXPECT_EQ(vtest::InpSectionText(m_dm, {WriteLidControl}, m_input), L"");
   m_dm.m_pSysData = nullptr;
   EXPECT_EQ(vtest::InpSectionText(m_dm, {WriteLidControl}, m_input), L"");
@@ -140,8 +133,8 @@ TEST_F(LidSectionsTest, ControlLinesByType) {
   seven.SetStorage(storage);
   Append(m_lib.m_arrLidControl, seven);
   Append(m_lib.m_arrLidControl, Control(L"BAD", 9));
-  AddSubcatch(L"S1", {Usage(L"bc1", eLidUnitArea, 1.0), Usage(L"生物滞留七", eLidUnitArea, 1.0),
-                      Usage(L"BAD", eLidUnitArea, 1.0)});
+  AddSubcatch(L"S1", {vtest::LidUsage(L"bc1", eLidUnitArea, 1.0), vtest::LidUsage(L"生物滞留七", eLidUnitArea, 1.0),
+                      vtest::LidUsage(L"BAD", eLidUnitArea, 1.0)});
   vtest::LogCapture log;
   const std::wstring text = Lid();
   const std::wstring controls = text.substr(0, text.find(L"[LID_USAGE]"));
@@ -183,7 +176,7 @@ TEST_F(LidSectionsTest, LayerLinesOfEachType) {
       {5, {L"BC", L"SURFACE", L"SOIL", L"STORAGE", L"DRAIN"}},
       {6, {L"RB", L"STORAGE", L"DRAIN"}},
   };
-  AddSubcatch(L"S1", {Usage(L"L", eLidUnitArea, 1.0)});
+  AddSubcatch(L"S1", {vtest::LidUsage(L"L", eLidUnitArea, 1.0)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     m_lib.m_arrLidControl.RemoveAll();
@@ -209,17 +202,17 @@ TEST_F(LidSectionsTest, UsageRowsAreasAndReportFiles) {
   flat.SetStorage(noHeight);
   Append(m_lib.m_arrLidControl, flat);
   ASSERT_TRUE(vtest::WriteFileBytes(m_folder.Win(L"my report.txt"), ""));
-  CEDLidEdit own = Usage(L"BC1", eLidUnitArea, 2.5);
+  CEDLidEdit own = vtest::LidUsage(L"BC1", eLidUnitArea, 2.5);
   ASSERT_TRUE(own.SetsRetFile(m_folder.Win(L"my report.txt")));
-  CEDLidEdit first = Usage(L"BC1", eLidUnitPercent, 10.0);
+  CEDLidEdit first = vtest::LidUsage(L"BC1", eLidUnitPercent, 10.0);
   first.SetnRepUnits(2);
   first.SetdInitPercent(5.0);
   first.SetdAreaPercent(50.0);
   first.SetbOut(1);
   first.SetDrainTo(L"J1");
-  AddSubcatch(L"S1", {first, Usage(L"屋顶绿化", eLidUnitArea, 2.5), Usage(L"TANK", eLidUnitVolume, 30.0), own,
-                      Usage(L"GONE", eLidUnitArea, 1.0), Usage(L"FLAT", eLidUnitVolume, 6.0)});
-  AddSubcatch(L"S2", {Usage(L"BC1", eLidUnitArea, 1.0)});
+  AddSubcatch(L"S1", {first, vtest::LidUsage(L"屋顶绿化", eLidUnitArea, 2.5), vtest::LidUsage(L"TANK", eLidUnitVolume, 30.0), own,
+                      vtest::LidUsage(L"GONE", eLidUnitArea, 1.0), vtest::LidUsage(L"FLAT", eLidUnitVolume, 6.0)});
+  AddSubcatch(L"S2", {vtest::LidUsage(L"BC1", eLidUnitArea, 1.0)});
   AddSubcatch(L"S3", {});
 
   const auto report = [this](const wchar_t* name) {
@@ -252,7 +245,7 @@ TEST_F(LidSectionsTest, UsageRowsAreasAndReportFiles) {
 
 TEST_F(LidSectionsTest, UsageRowPadsNamesToTheirBytes) {
   Append(m_lib.m_arrLidControl, Control(L"生物滞留", 0));
-  AddSubcatch(L"地块一", {Usage(L"生物滞留", eLidUnitArea, 1.0)});
+  AddSubcatch(L"地块一", {vtest::LidUsage(L"生物滞留", eLidUnitArea, 1.0)});
   const std::wstring text = vtest::InpSectionText(m_dm, {WriteLidControl});  // no input path: bare names
   EXPECT_NE(text.find(L"\n[LID_USAGE]\n"
                       L";;Subcatchment    LID Process       Number   Area        Width       InitSatur   FromImprv   ToPerv      Report File       DrainTo    \n"

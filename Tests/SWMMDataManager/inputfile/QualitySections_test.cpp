@@ -20,18 +20,12 @@ using vtest::Named;
 
 namespace {
 
-CStringArray Texts(std::initializer_list<const wchar_t*> texts) {
-  CStringArray out;
-  for (const wchar_t* t : texts) out.Add(t);
-  return out;
-}
-
 CEDBuildup Buildup(const wchar_t* pollutant, int function, int normalizer) {
   CEDBuildup b;
   b.SetPollut(pollutant);
   b.SetFuncType(static_cast<CEDBuildup::BuildupType>(function));
   b.SetNormalizer(static_cast<NormalizerType>(normalizer));
-  b.SetDblcoeff(Texts({L"10", L"0.5", L"1"}));
+  b.SetDblcoeff(vtest::TextArray({L"10", L"0.5", L"1"}));
   return b;
 }
 
@@ -75,13 +69,8 @@ class QualitySectionsTest : public testing::Test {
     lead.SetcoPollut(L"GONE");  // not in the file: "*", logged
     Append(m_lib.m_arrPollut, lead);
   }
-  // A section's text without its header and comment rows.
-  std::wstring Rows(InpSectionWriter writer, size_t commentRows = 2) const {
-    const std::wstring text = vtest::InpSectionText(m_dm, {writer});
-    size_t at = text.find(L"]\n") + 2;
-    for (size_t i = 0; i < commentRows; ++i) at = text.find(L'\n', at) + 1;
-    return text.substr(at);
-  }
+  // A section's rows after its header and its 2 comment rows.
+  std::wstring Rows(InpSectionWriter writer) const { return vtest::InpSectionRows(m_dm, writer, 2); }
 
   vtest::Sandbox m_sandbox;
   vtest::FixedClock m_clock{2024, 5, 1};
@@ -142,7 +131,7 @@ TEST_F(QualitySectionsTest, LandUsesCoveragesAndLoadings) {
   }
   sc.SetLandFactorArr(shares);
   CNamedArray buildup;
-  CStringArray names = Texts({L"总磷", L"TN", L"铅", L"TSS"});
+  CStringArray names = vtest::TextArray({L"总磷", L"TN", L"铅", L"TSS"});
   AcArray<double> values;
   for (double v : {1.5, 0.0, 2.0}) values.append(v);
   buildup.SetData(names, values, 0);  // four names, three values: three pairs
@@ -188,7 +177,7 @@ TEST_F(QualitySectionsTest, BuildupAndWashoffFunctions) {
   buildups.Add(Buildup(L"TN", 2, 2));    // another normalizer: AREA
   buildups.Add(Buildup(L"TN", 3, 0));
   CEDBuildup external = Buildup(L"TN", 4, 0);
-  external.SetDblcoeff(Texts({L"10", L"0.5", L"TS1"}));  // the series of the external function
+  external.SetDblcoeff(vtest::TextArray({L"10", L"0.5", L"TS1"}));  // the series of the external function
   buildups.Add(external);
   buildups.Add(Buildup(L"TN", 7, 1));
   buildups.Add(Buildup(L"铅", 1, 0));  // no such pollutant: left out
