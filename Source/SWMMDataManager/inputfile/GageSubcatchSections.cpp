@@ -66,7 +66,7 @@ const wchar_t* const kStoredPerSto = L"SC_SCPerSto";
 // when the options revise storages by them and the object is valid.
 class CStoredValues {
  public:
-  CStoredValues(const CDataManager& dm) : m_revise(dm.m_Options.ReviseLowStorage != 0) {
+  explicit CStoredValues(const CDataManager& dm) : m_revise(dm.m_Options.ReviseLowStorage != 0) {
     if (!m_revise) return;
     const auto& subcatchments = dm.m_arrSubcatchYS;
     m_values.resize(static_cast<size_t>(subcatchments.GetSize()));

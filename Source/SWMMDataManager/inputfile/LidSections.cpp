@@ -119,8 +119,8 @@ void WriteControl(CInpContext& ctx, const CEDLidControl& control, const CString&
 
 // ---- [LID_USAGE]
 
-// Format: SUBCATCHMENT LID (17 bytes each) NUMBER (8) AREA WIDTH INITSAT FROMIMP TOPERV (11) REPORTFILE (17) DRAINTO
-// (11)
+// Format: SUBCATCHMENT LID (17 bytes each) NUMBER (8) AREA WIDTH INITSAT FROMIMP TOPERV (11 wide each)
+//         REPORTFILE (17) DRAINTO (11)
 const CInpLayout kUsageTitles({17, 17, 8, 11, 11, 11, 11, 11, 17, 11});
 const CInpLayout kUsageRow = CInpLayout({17, 17, 8, 11, 11, 11, 11, 11, 17, 11}).Bytes(0).Bytes(1);
 

@@ -37,8 +37,8 @@ CInpCell KeywordOr(const wchar_t* keyword, const wchar_t* fallback) { return *ke
 
 // ---- [POLLUTANTS]
 
-// Format: NAME (17 bytes) UNITS CRAIN CGW CRDII KDECAY SNOWONLY (17 wide each) COPOLLUT (17 bytes) COFRACTION (20) CDWF
-// (17)
+// Format: NAME (17 bytes) UNITS CRAIN CGW CRDII KDECAY SNOWONLY (17 wide each)
+//         COPOLLUT (17 bytes) COFRACTION (20) CDWF (17)
 const CInpLayout kPollutTitles({17, 17, 17, 17, 17, 17, 17, 17, 20, 17});
 const CInpLayout kPollutRow = CInpLayout({17, 17, 17, 17, 17, 17, 17, 17, 20, 17}).Bytes(0).Bytes(7);
 
