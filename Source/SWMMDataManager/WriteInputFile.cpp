@@ -11,10 +11,11 @@
 namespace {
 
 // Writes every section into the open file; exceptions pass.
-void WriteSections(const CDataManager& dm, CStdioFile& file, const std::vector<CInpSectionEntry>& sections) {
+void WriteSections(const CDataManager& dm, const CString& path, CStdioFile& file,
+                   const std::vector<CInpSectionEntry>& sections) {
   const CInpNames names(dm);
   CInpWriter out(file);
-  CInpContext ctx{dm, dm.m_pSysData, names, out};
+  CInpContext ctx{dm, dm.m_pSysData, names, out, path};
   for (const CInpSectionEntry& section : sections) {
     if (section.write(ctx) == 0 && section.trace) VoFndBaseU::Trace(L"%s", section.trace);
   }
@@ -37,7 +38,7 @@ int CWriteInputFile::SaveInp(CString path) {
     return 0;
   }
   try {
-    WriteSections(*m_pDataMgr, file, Sections());
+    WriteSections(*m_pDataMgr, path, file, Sections());
     file.Close();
   } catch (...) {
     file.Abort();

@@ -71,6 +71,20 @@ const wchar_t* const kOptionsOfDefaults =
     L"IGNORE_SNOWMELT       YES\n"
     L"IGNORE_QUALITY        YES\n";
 
+// The inflow sections, which are written without nodes too.
+const wchar_t* const kInflowHeadersOfNoNetwork =
+    L"\n[INFLOWS]\n"
+    L";;                                                    Param     Units     Scale     Baseline  Baseline \n"
+    L";;Node            Parameter         Time Series       Type      Factor    Factor    Value     Pattern  \n"
+    L";;--------------- ----------------- ----------------- --------- --------- --------- --------- ---------\n"
+    L"\n[DWF]\n"
+    L";;                                  Average     Time                                           \n"
+    L";;Node            Parameter         Value       Patterns                                       \n"
+    L";;--------------- ----------------- ----------- -----------                                    \n"
+    L"\n[RDII]\n"
+    L";;节点            单位水文过程线    排水面积   \n"
+    L";;--------------- ----------------- -----------\n";
+
 const wchar_t* const kMapHeadersOfNoNetwork =
     L"\n[TAGS]\n"
     L"\n[COORDINATES]\n"
@@ -111,17 +125,26 @@ TEST_F(WriteInputFileTest, DefaultDataManagerGolden) {
                                 L"SUBCATCHMENTS  ALL  \n"
                                 L"NODES          ALL  \n"
                                 L"LINKS          ALL  \n" +
-                                kMapHeadersOfNoNetwork;
-  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
+                                kInflowHeadersOfNoNetwork + kMapHeadersOfNoNetwork;
+  EXPECT_EQ(bytes, vtest::AnsiFileBytes(expected));
   EXPECT_NE(bytes.find(";;\xC0\xE0\xD0\xCD       \xB2\xCE\xCA\xFD\r\n"), std::string::npos);  // ";;类型" in GBK, no BOM
   EXPECT_EQ(bytes.substr(0, 9), "[TITLE]\r\n");
   // the writers whose sources are empty are traced, in order
   EXPECT_EQ(traces.Messages(),
-            std::vector<std::wstring>({L"VO::写入铰点信息失败!\n", L"VO::写入排放口信息失败!\n", L"VO::写入分流器信息失败!\n",
+            std::vector<std::wstring>({L"VO::写入雨量计信息失败!\n", L"VO::写入子汇水面积信息失败!\n",
+                                       L"VO::写入Lid控制信息失败!\n", L"VO::写入含水层信息失败!\n",
+                                       L"VO::写入铰点信息失败!\n", L"VO::写入排放口信息失败!\n", L"VO::写入分流器信息失败!\n",
                                        L"VO::写入蓄水设施信息失败!\n", L"VO::写入管渠信息失败!\n", L"VO::写入水泵信息失败!\n",
                                        L"VO::写入孔口信息失败!\n", L"VO::写入堰信息失败!\n", L"VO::写入出水口信息失败!\n",
                                        L"VO::写入管段中相关对象的形状参数信息失败!\n", L"VO::写入横剖面参数信息失败!\n",
-                                       L"VO::写入管渠的损失信息失败!\n", L"VO::写入控制信息失败!\n", L"VO::写入曲线信息失败!\n",
+                                       L"VO::写入管渠的损失信息失败!\n", L"VO::写入控制信息失败!\n",
+                                       L"VO::写入污染物信息失败!\n", L"VO::写入土地利用基本信息失败!\n",
+                                       L"VO::写入子汇水区域中的土地利用信息失败!\n",
+                                       L"VO::写入子汇水区域中的污染物初始增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的污染物增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的冲刷数据失败!\n",
+                                       L"VO::写入节点对象中的污染物处理信息!\n",
+                                       L"VO::写入单位水文过程线信息失败!\n", L"VO::写入曲线信息失败!\n",
                                        L"VO::写入雨量数据信息失败!\n", L"VO::写入时间模式信息失败!\n",
                                        L"VO::写入子汇水面积对象坐标信息失败!\n", L"VO::写入雨量计面积对象坐标信息失败!\n"}));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
@@ -232,13 +255,15 @@ TEST_F(WriteInputFileTest, SmallModelRunSectionsGolden) {
       L"SUBCATCHMENTS  ALL  \n"
       L"NODES          ALL  \n"
       L"LINKS          ALL  \n" +
-      std::wstring(kMapHeadersOfNoNetwork);
+      std::wstring(kInflowHeadersOfNoNetwork) + kMapHeadersOfNoNetwork;
   EXPECT_EQ(vtest::AnsiText(bytes), expected);
-  EXPECT_EQ(bytes, vtest::InpFileBytes(expected));
+  EXPECT_EQ(bytes, vtest::AnsiFileBytes(expected));
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"方案1.inp")), "");
 }
 
 TEST_F(WriteInputFileTest, SectionsFollowTheFixedOrder) {
+  Append(m_dm.m_arrGage, Named<CEDGage>(L"G1"));
+  Append(m_dm.m_arrSubcatchYS, Named<CEDSubcatch>(L"S1"));
   Append(m_dm.m_arrGage, Named<CEDGage>(L"G1"));
   Append(m_dm.m_arrSubcatchYS, Named<CEDSubcatch>(L"S1"));
   CSwmmTemperature t;
@@ -265,13 +290,23 @@ TEST_F(WriteInputFileTest, SectionsFollowTheFixedOrder) {
   const std::wstring text = vtest::AnsiText(Save());
   m_dm.m_pSysData = nullptr;
   EXPECT_EQ(Headers(text),
-            std::vector<std::wstring>({L"[TITLE]",     L"[OPTIONS]",  L"[EVAPORATION]", L"[TEMPERATURE]", L"[REPORT]",
-                                       L"[JUNCTIONS]", L"[OUTFALLS]", L"[DIVIDERS]",    L"[STORAGE]",     L"[CONDUITS]",
-                                       L"[PUMPS]",     L"[ORIFICES]", L"[WEIRS]",       L"[OUTLETS]",     L"[XSECTIONS]",
-                                       L"[TRANSECTS]", L"[LOSSES]",   L"[CONTROLS]",    L"[CURVES]",      L"[TIMESERIES]",
-                                       L"[PATTERNS]",  L"[TAGS]",     L"[COORDINATES]", L"[VERTICES]",    L"[Polygons]",
-                                       L"[SYMBOLS]"}));
-  EXPECT_TRUE(traces.Messages().empty());
+            std::vector<std::wstring>({L"[TITLE]",       L"[OPTIONS]",   L"[EVAPORATION]",   L"[TEMPERATURE]",
+                                       L"[REPORT]",      L"[RAINGAGES]", L"[SUBCATCHMENTS]", L"[SUBAREAS]",
+                                       L"[INFILTRATION]", L"[JUNCTIONS]", L"[OUTFALLS]",     L"[DIVIDERS]",
+                                       L"[STORAGE]",     L"[CONDUITS]",  L"[PUMPS]",         L"[ORIFICES]",
+                                       L"[WEIRS]",       L"[OUTLETS]",   L"[XSECTIONS]",     L"[TRANSECTS]",
+                                       L"[LOSSES]",      L"[CONTROLS]",  L"[COVERAGES]",     L"[LOADINGS]",
+                                       L"[TREATMENT]",   L"[INFLOWS]",   L"[DWF]",           L"[RDII]",
+                                       L"[CURVES]",
+                                       L"[TIMESERIES]",  L"[PATTERNS]",  L"[TAGS]",          L"[COORDINATES]",
+                                       L"[VERTICES]",    L"[Polygons]",  L"[SYMBOLS]"}));
+  // only the writers of library definitions the model lacks find nothing
+  EXPECT_EQ(traces.Messages(),
+            std::vector<std::wstring>({L"VO::写入Lid控制信息失败!\n", L"VO::写入含水层信息失败!\n",
+                                       L"VO::写入污染物信息失败!\n", L"VO::写入土地利用基本信息失败!\n",
+                                       L"VO::写入土地利用对象中的污染物增长信息失败!\n",
+                                       L"VO::写入土地利用对象中的冲刷数据失败!\n",
+                                       L"VO::写入单位水文过程线信息失败!\n"}));
 }
 
 TEST_F(WriteInputFileTest, ANewFileReplacesTheOldOneAndLeavesNoTemporaryFile) {

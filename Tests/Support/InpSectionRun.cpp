@@ -13,7 +13,8 @@
 
 namespace vtest {
 
-std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
+std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath) {
   TempFolder folder;
   const std::wstring path = folder.Win(L"section.inp");
   {
@@ -21,20 +22,11 @@ std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSec
     EXPECT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
     const CInpNames names(dm);
     CInpWriter out(file);
-    CInpContext ctx{dm, dm.m_pSysData, names, out};
+    CInpContext ctx{dm, dm.m_pSysData, names, out, inputPath};
     for (InpSectionWriter write : writers) write(ctx);
     file.Close();
   }
   return ReadBytes(folder.Native(L"section.inp"));
-}
-
-std::string InpFileBytes(const std::wstring& text) {
-  std::wstring crlf;
-  for (wchar_t c : text) {
-    if (c == L'\n') crlf += L'\r';
-    crlf += c;
-  }
-  return vplat::WideToAnsi(crlf);
 }
 
 std::wstring AnsiText(const std::string& bytes) {
@@ -47,20 +39,34 @@ std::wstring AnsiText(const std::string& bytes) {
   return out;
 }
 
-std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers) {
-  return AnsiText(InpSectionBytes(dm, writers));
+std::string AnsiFileBytes(const std::wstring& text) {
+  std::wstring crlf;
+  for (wchar_t c : text) {
+    if (c == L'\n') crlf += L'\r';
+    crlf += c;
+  }
+  return vplat::WideToAnsi(crlf);
 }
 
-std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows) {
+std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath) {
+  return AnsiText(InpSectionBytes(dm, writers, inputPath));
+}
+
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, size_t commentRows) {
   const std::wstring text = InpSectionText(dm, {writer});
-  // the empty line before the header, the header, the comment rows
-  size_t at = 0;
-  for (int i = 0; i <= commentRows && at != std::wstring::npos; ++i) at = text.find(L'\n', at + 1);
-  return at == std::wstring::npos ? L"" : text.substr(at + 1);
+  size_t at = text.find(L"]\n");
+  if (at == std::wstring::npos) return L"";
+  at += 2;
+  for (size_t i = 0; i < commentRows && at < text.size(); ++i) {
+    const size_t end = text.find(L'\n', at);
+    at = end == std::wstring::npos ? text.size() : end + 1;
+  }
+  return text.substr(at);
 }
 
 std::string InpCheck(const std::string& nativePath) {
-  const char* checker = "/work/shared/tools/inpcheck.py";
+  const char* checker = VSWMM_INPCHECK;
   if (!std::filesystem::exists(checker)) return "";
   const std::string command = std::string("python3 ") + checker + " '" + nativePath + "' 2>&1";
   std::FILE* pipe = ::popen(command.c_str(), "r");

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "Mfc/Array.h"
+#include "Mfc/CString.h"
 #include "Support/TempFolder.h"
+#include "entities/LidEdit.h"
 #include "inputfile/InpSections.h"
 
 class CDataManager;
@@ -30,6 +32,21 @@ T LinkOf(const wchar_t* id, const wchar_t* from, const wchar_t* to) {
   return link;
 }
 
+// A LID usage of `control` whose unit value `unit` is read as `kind`.
+inline SysEntity::CEDLidEdit LidUsage(const wchar_t* control, SysEntity::LidUnitInputType kind, double unit) {
+  SysEntity::CEDLidEdit usage;
+  usage.SetsLidcontrl(control);
+  usage.SetdUnitArea(unit, kind);
+  return usage;
+}
+
+// The texts as a string array.
+inline CStringArray TextArray(std::initializer_list<const wchar_t*> texts) {
+  CStringArray out;
+  for (const wchar_t* t : texts) out.Add(t);
+  return out;
+}
+
 // Appends a copy of `item` (the model's arrays take only lvalues).
 template <class T, class ARG>
 void Append(CArray<T, ARG>& items, T item) {
@@ -37,17 +54,20 @@ void Append(CArray<T, ARG>& items, T item) {
 }
 
 // The file bytes (ANSI code page, CR LF) that `writers` write for `dm`, in
-// order, through one name table built for the model as it stands.
-std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
+// order, through one name table built for the model as it stands; the
+// writers are told that the file is `inputPath` (by default none).
+std::string InpSectionBytes(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath = CString());
 // The same decoded, with CR LF as "\n", for readable comparisons.
-std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers);
-// What one writer writes for `dm` after its header and its `commentRows`
-// comment rows, decoded: the data rows of a section.
-std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, int commentRows);
-// The file bytes of a text: the ANSI code page, "\n" as CR LF.
-std::string InpFileBytes(const std::wstring& text);
+std::wstring InpSectionText(const CDataManager& dm, std::initializer_list<InpSectionWriter> writers,
+                            const CString& inputPath = CString());
+// The text `writer` writes for `dm` after its header line and its first
+// `commentRows` lines (the comment rows); "" when it writes no more.
+std::wstring InpSectionRows(const CDataManager& dm, InpSectionWriter writer, size_t commentRows);
 // The bytes of a file in the ANSI code page decoded, CR LF as "\n".
 std::wstring AnsiText(const std::string& bytes);
+// The other way round: a text's bytes in the ANSI code page, "\n" as CR LF.
+std::string AnsiFileBytes(const std::wstring& text);
 
 // What the input-file checker (the engine's reading rules) says of a file:
 // "" when it accepts the file or when the checker is not installed.

@@ -2,7 +2,10 @@
 // its library, the name table of the file and the file's writer.
 #pragma once
 
+#include <initializer_list>
+
 #include "Mfc/Array.h"
+#include "Mfc/CString.h"
 #include "entities/TypeInfo.h"
 #include "inputfile/InpNames.h"
 #include "inputfile/InpWriter.h"
@@ -11,16 +14,24 @@ class CDataManager;
 class CSysData;
 
 struct CInpContext {
+  CInpContext(const CDataManager& model, const CSysData* library, const CInpNames& fileNames, CInpWriter& file,
+              const CString& path = CString())
+      : dm(model), lib(library), names(fileNames), out(file), inputPath(path) {}
+
   const CDataManager& dm;   // the model; writers only read it
   const CSysData* lib;      // its library; null when none is attached
   const CInpNames& names;   // what every definition and reference is written as
   CInpWriter& out;          // the file
+  CString inputPath;        // the input file's path as the caller gave it; "" when not known
 
   // The text of a reference that must name a defined object. When `name` is
   // the model's "none" ("*", "无" or empty) the model is in error and the
   // writer cannot mend it: `item` and `field` are logged, and the text comes
   // back as it is (an empty name cell is then written "").
   CString Required(InpSpace space, const CString& name, const CString& item, const wchar_t* field) const;
+  // As above, for a reference to whichever of the spaces defines the name first.
+  CString Required(std::initializer_list<InpSpace> spaces, const CString& name, const CString& item,
+                   const wchar_t* field) const;
 
   // Calls visit(item, text) for every item of `items` the file defines, in
   // array order, `text` being its name in the file; `kind` names the array

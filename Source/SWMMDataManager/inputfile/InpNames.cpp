@@ -172,6 +172,11 @@ CString CInpNames::Reference(std::initializer_list<InpSpace> spaces, const CStri
   return InpText::Name(name);
 }
 
+bool CInpNames::Defines(InpSpace space, const CString& name) const {
+  if (space == InpSpace::kCount) return false;
+  return m_spaces[static_cast<size_t>(space)].byName.count(Folded(name)) > 0;
+}
+
 InpSpace CInpNames::SpaceOf(ZelTypeDef kind) {
   switch (kind) {
     case eGage: return InpSpace::kGage;

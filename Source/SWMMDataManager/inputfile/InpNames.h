@@ -71,6 +71,8 @@ class CInpNames {
   // As above, for a reference to whichever of the spaces defines the name
   // first (a subcatchment's outlet is a node or a subcatchment).
   CString Reference(std::initializer_list<InpSpace> spaces, const CString& name) const;
+  // Whether the file defines `name` (ignoring case) in `space`.
+  bool Defines(InpSpace space, const CString& name) const;
 
   // The space of a kind's definitions; kCount for a kind the file never defines.
   static InpSpace SpaceOf(SysEntity::ZelTypeDef kind);

@@ -440,8 +440,8 @@ TEST_F(NetworkGoldenTest, SmallNetworkFile) {
   const std::string bytes = vtest::ReadFileBytes(m_path);
   EXPECT_EQ(SectionBytes(bytes, {"JUNCTIONS", "OUTFALLS", "DIVIDERS", "STORAGE", "CONDUITS", "PUMPS", "ORIFICES", "WEIRS",
                                  "OUTLETS", "XSECTIONS", "TRANSECTS", "LOSSES", "CONTROLS"}),
-            vtest::InpFileBytes(kNetworkSections));
-  EXPECT_EQ(SectionBytes(bytes, {"CURVES", "TIMESERIES", "PATTERNS"}), vtest::InpFileBytes(kTableSections));
+            vtest::AnsiFileBytes(kNetworkSections));
+  EXPECT_EQ(SectionBytes(bytes, {"CURVES", "TIMESERIES", "PATTERNS"}), vtest::AnsiFileBytes(kTableSections));
   // a network without subcatchments lacks nothing the engine needs
   EXPECT_EQ(vtest::InpCheck(m_sandbox.Root().Native(L"管网.inp")), "");
 }
