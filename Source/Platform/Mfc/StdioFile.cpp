@@ -9,6 +9,7 @@
 
 #include "Mfc/ShellPath.h"
 #include "Win/CodePage.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 
 namespace {
@@ -73,16 +74,14 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error) {
   if (m_file) return fail(CFileException::genericException);
   if (wpath.empty() || wpath.find(L'\0') != std::wstring::npos) return fail(CFileException::badPath);
   const UINT access = flags & 0x3;
-  int oflags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
+  int oflags = (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
   if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
   const std::string native = vplat::ToNativePath(wpath);
-  const int fd = ::open(native.c_str(), oflags, 0666);
-  if (fd < 0) return fail(OpenCause(errno, wpath));
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return fail(CFileException::accessDenied);
-  }
+  // A read-only file is refused before the open could empty it.
+  if (access != modeRead && vplat::IsReadOnlyFile(native)) return fail(CFileException::accessDenied);
+  // Reading takes only a regular file: a pipe or a device reads as missing.
+  const int fd = vplat::OpenWithoutWaiting(native, oflags, access == modeRead);
+  if (fd < 0) return fail(errno == EISDIR ? CFileException::accessDenied : OpenCause(errno, wpath));
   std::FILE* file = ::fdopen(fd, access == modeWrite ? "wb" : access == modeReadWrite ? "r+b" : "rb");
   if (!file) {
     const int e = errno;

@@ -45,6 +45,9 @@ class CFile {
   // modeCreate makes or empties the file (modeNoTruncate keeps an existing
   // one); without it the file must exist. FALSE on failure, with the cause and
   // the path in `error` when given; also FALSE when a file is open already.
+  // Reading takes only a regular file: a named pipe or a device fails as
+  // missing (fileNotFound), at once. Writing refuses a read-only file
+  // (accessDenied) before anything of it changes. No open waits on a pipe.
   virtual BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
   // Flushes and closes; a failed flush throws CFileException (the file is
   // closed all the same). Closing a closed file does nothing.
