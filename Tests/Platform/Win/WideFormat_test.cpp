@@ -1,6 +1,8 @@
 // MSVC-style wide formatting: string arguments, run-time built widths,
 // numbers, and the C locale whatever the process locale.
+#include <climits>
 #include <clocale>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +49,26 @@ TEST(WideFormat, Conversions) {
     SCOPED_TRACE(i);
     EXPECT_EQ(cases[i].got, cases[i].want);
   }
+}
+
+TEST(WideFormat, RunTimeFieldsAreBoundedAndOddNumbersConvertSafely) {
+  // A width or precision taken from the arguments is bounded as a written one is.
+  const std::size_t widest = vplat::FormatW(L"%99999999d", 1).size();
+  EXPECT_LE(widest, 100000u);
+  EXPECT_EQ(vplat::FormatW(L"%*d", INT_MAX, 1).size(), widest);
+  const std::wstring leftMost = vplat::FormatW(L"%*d|", INT_MIN, 7);  // INT_MIN: left-justified, bounded
+  EXPECT_EQ(leftMost.size(), widest + 1);
+  EXPECT_EQ(leftMost.substr(0, 2), L"7 ");
+  EXPECT_EQ(vplat::FormatW(L"%*d|", -3, 7), L"7  |");
+  EXPECT_LE(vplat::FormatW(L"%.*f", INT_MAX, 1.0).size(), widest + 2);
+  EXPECT_EQ(vplat::FormatW(L"%.*f", INT_MIN, 0.5), L"0.500000");  // a negative precision is none
+
+  // Doubles given to integer conversions: NaN is 0, others saturate.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(vplat::FormatW(L"%d %d %d %d", nan, 2.9, -2.9, 1e300), L"0 2 -2 9223372036854775807");
+  EXPECT_EQ(vplat::FormatW(L"%d %u", -inf, nan), L"-9223372036854775808 0");
+  EXPECT_EQ(vplat::FormatW(L"[%*d]", nan, 5), L"[5]");  // a NaN width is none
 }
 
 TEST(WideFormat, NumbersIgnoreACommaLocale) {
