@@ -10,13 +10,9 @@
 // --system_heap to see that.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "Support/BenchHeap.h"
 #include "Support/PropXml.h"
 #include "entities/TimeSeries.h"
 
@@ -80,28 +76,13 @@ void BM_LoadTimeSeries(benchmark::State& state) {
   PerValue(state, count);
 }
 
-// Every size in the same allocator regime: freed memory stays in the heap.
-void KeepFreedHeap() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes: blocks below it come from the heap
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);   // the heap's top is not handed back
-#endif
-}
-
 }  // namespace
 
 BENCHMARK(BM_StoreTimeSeries)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTimeSeries)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  bool systemHeap = false;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--system_heap") == 0) systemHeap = true;
-    else argv[kept++] = argv[i];
-  }
-  argc = kept;
-  if (!systemHeap) KeepFreedHeap();
+  vtest::SetBenchmarkHeap(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

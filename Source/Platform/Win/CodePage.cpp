@@ -76,37 +76,49 @@ std::size_t Utf8Sequence(const unsigned char* p, std::size_t left, char32_t& cp)
 void DecodeUtf8(std::string_view bytes, std::wstring& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t n = bytes.size();
+  const std::size_t start = out.size();
+  out.resize(start + n);  // never more characters than bytes
+  wchar_t* o = out.data() + start;
   for (std::size_t i = 0; i < n;) {
     if (p[i] < 0x80) {
-      out += static_cast<wchar_t>(p[i++]);
+      *o++ = static_cast<wchar_t>(p[i++]);
       continue;
     }
     char32_t cp = 0;
     const std::size_t len = Utf8Sequence(p + i, n - i, cp);
-    out += static_cast<wchar_t>(len ? cp : kReplacement);
+    *o++ = static_cast<wchar_t>(len ? cp : kReplacement);
     i += len ? len : 1;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
 }
 
 void EncodeUtf8(std::wstring_view text, std::string& out) {
+  std::size_t bytes = 0;
+  for (wchar_t wc : text) {
+    const char32_t cp = CodePoint(wc);
+    bytes += cp < 0x80 || !IsScalar(cp) ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + bytes);
+  char* o = out.data() + start;
   for (wchar_t wc : text) {
     const char32_t cp = CodePoint(wc);
     if (cp < 0x80) {
-      out += static_cast<char>(cp);
+      *o++ = static_cast<char>(cp);
     } else if (!IsScalar(cp)) {
-      out += '?';
+      *o++ = '?';
     } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+      *o++ = static_cast<char>(0xC0 | (cp >> 6));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+      *o++ = static_cast<char>(0xE0 | (cp >> 12));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+      *o++ = static_cast<char>(0xF0 | (cp >> 18));
+      *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
 }
@@ -335,7 +347,7 @@ const std::string& CodePageConverter::codePage() const { return m_impl->codePage
 std::wstring CodePageConverter::ToWide(std::string_view bytes) {
   std::wstring out;
   switch (m_impl->form) {
-    case Unicode::kUtf8: out.reserve(bytes.size()); DecodeUtf8(bytes, out); return out;
+    case Unicode::kUtf8: DecodeUtf8(bytes, out); return out;
     case Unicode::kUtf16Le: out.reserve(bytes.size() / 2 + 1); DecodeUtf16Le(bytes, out); return out;
     case Unicode::kUtf32Le: out.reserve(bytes.size() / 4 + 1); DecodeUtf32Le(bytes, out); return out;
     case Unicode::kNone: break;
@@ -347,7 +359,7 @@ std::wstring CodePageConverter::ToWide(std::string_view bytes) {
 std::string CodePageConverter::FromWide(std::wstring_view text) {
   std::string out;
   switch (m_impl->form) {
-    case Unicode::kUtf8: out.reserve(text.size()); EncodeUtf8(text, out); return out;
+    case Unicode::kUtf8: EncodeUtf8(text, out); return out;
     case Unicode::kUtf16Le: out.reserve(text.size() * 2); EncodeUtf16Le(text, out); return out;
     case Unicode::kUtf32Le: out.reserve(text.size() * 4); EncodeUtf32Le(text, out); return out;
     case Unicode::kNone: break;
@@ -404,14 +416,12 @@ std::string WideToMultiByte(std::wstring_view text, const std::string& codePage)
 
 std::wstring Utf8ToWide(std::string_view bytes) {
   std::wstring out;
-  out.reserve(bytes.size());
   DecodeUtf8(bytes, out);
   return out;
 }
 
 std::string WideToUtf8(std::wstring_view text) {
   std::string out;
-  out.reserve(text.size());
   EncodeUtf8(text, out);
   return out;
 }
