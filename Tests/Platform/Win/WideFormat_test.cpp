@@ -2,6 +2,7 @@
 // numbers, and the C locale whatever the process locale.
 #include <climits>
 #include <clocale>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -71,15 +72,23 @@ TEST(WideFormat, RunTimeFieldsAreBoundedAndOddNumbersConvertSafely) {
   EXPECT_EQ(vplat::FormatW(L"[%*d]", nan, 5), L"[5]");  // a NaN width is none
 }
 
+// The process locale as it was, set again at the end of the scope.
+struct LocaleRestorer {
+  std::string saved = std::setlocale(LC_ALL, nullptr) ? std::setlocale(LC_ALL, nullptr) : "C";
+  ~LocaleRestorer() { std::setlocale(LC_ALL, saved.c_str()); }
+};
+
+// The build makes the locale in its tree, where the test process looks.
 TEST(WideFormat, NumbersIgnoreACommaLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE")) {
-    GTEST_SKIP() << "no de_DE locale on this machine";
-  }
-  EXPECT_EQ(vplat::FormatW(L"%.3f|%g|%f", 1.5, 0.25, 2.0), L"1.500|0.25|2.000000");
+  const LocaleRestorer restorer;
+  const char* folder = std::getenv("LOCPATH");
+  ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8"))
+      << "the de_DE.UTF-8 locale did not load from " << (folder ? folder : "(no LOCPATH)")
+      << " (the build makes it there; install the locales package)";
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));  // the locale really writes commas
+  EXPECT_EQ(vplat::FormatW(L"%.3f|%g|%f|%.2e", 1.5, 0.25, 2.0, 1250.0), L"1.500|0.25|2.000000|1.25e+03");
   EXPECT_DOUBLE_EQ(_wtof(L"1.5"), 1.5);
-  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_DOUBLE_EQ(_wtof(L"2,5"), 2.0);  // a comma ends the number
 }
 
 }  // namespace
