@@ -319,10 +319,16 @@ struct CodePageConverter::Impl {
   std::string FromWideSlow(std::wstring_view text) {
     std::string out;
     out.reserve(text.size() * 2);
+    AppendFromWide(text, out);
+    return out;
+  }
+
+  // Converts through iconv, in one run from the initial shift state.
+  void AppendFromWide(std::wstring_view text, std::string& out) {
     const Iconv& cv = FromWideIconv();
     if (!cv.ok()) {
       for (wchar_t wc : text) out += CodePoint(wc) < 0x80 ? static_cast<char>(wc) : '?';
-      return out;
+      return;
     }
     std::vector<char32_t> points(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) points[i] = CodePoint(text[i]);
@@ -332,6 +338,22 @@ struct CodePageConverter::Impl {
       if (ConvertRun(cv, points.data() + at, points.size() - at, out, &done)) break;
       out += question;  // a character the code page lacks
       at += done + 1;
+    }
+  }
+
+  // A code page that writes plain ASCII as it stands: ASCII passes by hand
+  // and only the runs of other characters go through iconv (each run starts
+  // and ends in the initial shift state, where ASCII is itself).
+  std::string FromWideMixed(std::wstring_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t j = i;
+      while (j < text.size() && IsPlainAscii(CodePoint(text[j]))) out += static_cast<char>(text[j++]);
+      i = j;
+      while (j < text.size() && !IsPlainAscii(CodePoint(text[j]))) ++j;
+      if (j > i) AppendFromWide(text.substr(i, j - i), out);
+      i = j;
     }
     return out;
   }
@@ -364,12 +386,11 @@ std::string CodePageConverter::FromWide(std::wstring_view text) {
     case Unicode::kUtf32Le: out.reserve(text.size() * 4); EncodeUtf32Le(text, out); return out;
     case Unicode::kNone: break;
   }
-  if (AllPlainAscii(text) && m_impl->AsciiAsIs()) {
-    out.assign(text.size(), '\0');
-    std::transform(text.begin(), text.end(), out.begin(), [](wchar_t c) { return static_cast<char>(c); });
-    return out;
-  }
-  return m_impl->FromWideSlow(text);
+  if (!m_impl->AsciiAsIs()) return m_impl->FromWideSlow(text);
+  if (!AllPlainAscii(text)) return m_impl->FromWideMixed(text);
+  out.assign(text.size(), '\0');
+  std::transform(text.begin(), text.end(), out.begin(), [](wchar_t c) { return static_cast<char>(c); });
+  return out;
 }
 
 namespace {
