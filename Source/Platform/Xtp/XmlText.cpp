@@ -2,7 +2,6 @@
 #include "Xtp/XmlText.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "Win/CodePage.h"
@@ -33,16 +32,6 @@ std::size_t Continuations(const unsigned char* p, std::size_t n, std::size_t lef
   return k;
 }
 
-// The ASCII characters that may stand in a name.
-constexpr std::array<bool, 128> kAsciiNameChars = [] {
-  std::array<bool, 128> t{};
-  for (int c = 0; c < 128; ++c) {
-    t[c] = c == '_' || c == ':' || c == '-' || c == '.' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           (c >= '0' && c <= '9');
-  }
-  return t;
-}();
-
 // Bytes written as they stand: printable ASCII but '&', and tab and LF.
 bool Plain(unsigned char c) { return (c >= 0x20 && c < 0x80 && c != '&') || c == '\t' || c == '\n'; }
 
@@ -68,10 +57,6 @@ std::string XmlUtf8(std::wstring_view text, bool& hasCr) {
   std::replace_if(clean.begin(), clean.end(), bad, L'\xFFFD');
   return WideToUtf8(clean);
 }
-
-bool IsAsciiNameChar(unsigned char c) { return c < 128 && kAsciiNameChars[c]; }
-
-bool IsBadNameStart(unsigned char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 
 bool IsXmlName(std::string_view name) {
   if (name.empty() || IsBadNameStart(static_cast<unsigned char>(name[0]))) return false;

@@ -18,8 +18,11 @@ bool IsXmlChar(char32_t c);
 std::string XmlUtf8(std::wstring_view text, bool& hasCr);
 // An ASCII character that may stand in a name, and one that may not open it
 // (a digit, '-' and '.').
-bool IsAsciiNameChar(unsigned char c);
-bool IsBadNameStart(unsigned char c);
+inline bool IsAsciiNameChar(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+         c == '-' || c == '.';
+}
+inline bool IsBadNameStart(unsigned char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 // Whether UTF-8 text can be an element or attribute name in the file; an
 // empty name, one holding blanks, markup or characters XML cannot carry would
 // make a document that cannot be read back.
