@@ -2,8 +2,9 @@
 # Installs, with apt-get, the Debian packages the build and the tests need and
 # the machine lacks. Does nothing when everything is there.
 set -euo pipefail
+# "locales" brings the sources of the comma-decimal locale the tests make.
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev
-          libbenchmark-dev libpugixml-dev tzdata)
+          libbenchmark-dev libpugixml-dev tzdata locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

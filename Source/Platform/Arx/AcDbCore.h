@@ -54,6 +54,7 @@ enum ErrorStatus : int {
   eHandleInUse = 1020,        // an explicit handle that names an object already
   eContainerNotEmpty = 1021,  // releasing an extension dictionary that still has entries
   eWrongDatabase = 1022,      // an object of another database
+  eOutOfHandles = 1023,       // no handle is left above the one asked for
 };
 }  // namespace Acad
 

@@ -23,7 +23,7 @@ std::wstring FoldKey(const ACHAR* key) {
 }  // namespace
 
 AcDbDatabase::AcDbDatabase(Adesk::UInt64 firstHandle)
-    : m_serial(NextSerial()), m_nextHandle(firstHandle ? firstHandle : kDefaultFirstHandle) {
+    : m_serial(NextSerial()), m_nextHandle(isUsableHandle(firstHandle) ? firstHandle : kDefaultFirstHandle) {
   LiveDatabases()[m_serial] = this;
   acdbHostApplicationServices();  // made before any database, so it outlives them all
   m_nodId = insert(std::make_unique<AcDbDictionary>(), m_nextHandle);
@@ -56,6 +56,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj,
   if (!obj) return Acad::eNullObjectPointer;
   if (obj->database()) return Acad::eAlreadyInDb;
   const Adesk::UInt64 value = handle.isNull() ? m_nextHandle : handle.value();
+  if (!isUsableHandle(value)) return Acad::eOutOfHandles;
   if (m_objects.count(value)) return Acad::eHandleInUse;
   id = insert(std::unique_ptr<AcDbObject>(obj), value);
   obj->pushOpen(AcDb::kForWrite);

@@ -6,7 +6,10 @@
 // process, by which object ids order and by which an id of a destroyed
 // database is told apart from any later one. Handles are unique in their
 // database and are handed out increasing from the database's first handle;
-// the named-object dictionary takes the first one.
+// the named-object dictionary takes the first one. The counter never wraps:
+// the highest 64-bit value is no handle (no handle could follow it), so once
+// an object holds the one below it no further object can be added
+// (eOutOfHandles) and nothing is ever stored under the null handle.
 //
 // Opening: acdbOpenAcDbObject fails with eNullObjectId for the null id,
 // eUnknownHandle for an id that names no object of a live database,
@@ -27,6 +30,7 @@ class AcDbDatabase {
  public:
   static constexpr Adesk::UInt64 kDefaultFirstHandle = 0x10;
 
+  // A first handle of 0 or of the highest value starts at the default one.
   explicit AcDbDatabase(Adesk::UInt64 firstHandle = kDefaultFirstHandle);
   // Destroys every object of the database (pointers to them die with it);
   // when it was the working database there is none afterwards.
@@ -43,7 +47,7 @@ class AcDbDatabase {
   // (the caller closes it); the database owns it from then on. A null handle
   // takes the next free one; an explicit handle must be free (eHandleInUse),
   // and later handles are handed out above it. On failure (eNullObjectPointer,
-  // eAlreadyInDb, eHandleInUse) the caller keeps the object.
+  // eAlreadyInDb, eHandleInUse, eOutOfHandles) the caller keeps the object.
   Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* obj, AcDbHandle handle = AcDbHandle());
   // As addAcDbObject, but the object is left closed and the database takes
   // it: one that cannot be added is deleted and the null id returned (an
@@ -83,7 +87,11 @@ class AcDbDatabase {
  private:
   friend class AcDbObject;
 
-  // Adds without opening; the object's fields are set, the id returned.
+  // Whether an object may take that handle: any but the null one and the
+  // highest value, after which the counter would wrap.
+  static bool isUsableHandle(Adesk::UInt64 handle) { return handle != 0 && handle != ~Adesk::UInt64(0); }
+  // Adds without opening; the object's fields are set, the id returned. The
+  // handle must be usable and free.
   AcDbObjectId insert(std::unique_ptr<AcDbObject> obj, Adesk::UInt64 handle);
 
   Adesk::UInt32 m_serial;

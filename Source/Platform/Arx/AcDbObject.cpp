@@ -156,6 +156,7 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   if (Acad::ErrorStatus es = checkWriteEnabled()) return es;
   if (!m_db) return Acad::eNoDatabase;
   if (extensionDictionary().isValid()) return Acad::eAlreadyInDb;
+  if (!AcDbDatabase::isUsableHandle(m_db->m_nextHandle)) return Acad::eOutOfHandles;
   auto dict = std::make_unique<AcDbDictionary>();
   dict->m_ownerId = m_id;
   m_extDictId = m_db->insert(std::move(dict), m_db->m_nextHandle);

@@ -85,7 +85,8 @@ class AcDbObject : public AcRxDerived<AcDbObject, AcRxObject> {
 
   // Extension dictionary: the null id when there is none.
   AcDbObjectId extensionDictionary() const;
-  // Needs write access and a database; eAlreadyInDb when there is one.
+  // Needs write access and a database; eAlreadyInDb when there is one,
+  // eOutOfHandles when the database has no handle left.
   Acad::ErrorStatus createExtensionDictionary();
   // Needs write access. Erases the extension dictionary when it has no
   // entries (eOk, also when there is none); eContainerNotEmpty otherwise.

@@ -11,4 +11,7 @@ int acedGetVar(const ACHAR* name, CString& value) {
   return RTNORM;
 }
 
-CMDIFrameWnd* acedGetAcadFrame() { return nullptr; }
+CMDIFrameWnd* acedGetAcadFrame() {
+  static CMDIFrameWnd frame;
+  return &frame;
+}

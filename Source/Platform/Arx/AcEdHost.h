@@ -27,12 +27,14 @@ int acutPrintf(const ACHAR* format, const A&... args) {
 // when there is no working database, leaving `value` as it was.
 int acedGetVar(const ACHAR* name, CString& value);
 
-// The host's main frame window. There is none here.
+// The host's main frame. There is no window behind it here.
 class CMDIFrameWnd {
  public:
   HWND GetSafeHwnd() const { return m_hWnd; }
   HWND m_hWnd = nullptr;
 };
 
-// The main frame window: always null here, as when the host has no frame.
+// The main frame: one frame object whose window is null, so that
+// acedGetAcadFrame()->GetSafeHwnd() answers null (no parent window), as it
+// does where the host has no frame window.
 CMDIFrameWnd* acedGetAcadFrame();

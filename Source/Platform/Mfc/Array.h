@@ -1,14 +1,17 @@
 // The MFC array templates over std::vector.
 //
 // A bad index, a negative size and copying or appending an array onto itself
-// raise CInvalidArgException, as MFC does. Elements keep MFC's semantics: a new
+// raise CInvalidArgException, as MFC does; so does a range or size beyond
+// what an array can hold (the checks never overflow). Elements keep MFC's semantics: a new
 // element is default-constructed and then assigned, and inserting or removing
 // moves the others without copying them (each element lives in its own slot).
 // Unlike MFC the arrays are copyable values (copying works as Copy does;
 // assigning an array to itself changes nothing).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -74,10 +77,11 @@ class CArray {
   INT_PTR GetCount() const { return GetSize(); }
   INT_PTR GetUpperBound() const { return GetSize() - 1; }
   bool IsEmpty() const { return m_data.empty(); }
-  // Resizes; new elements are default-constructed. A negative size throws.
+  // Resizes; new elements are default-constructed. A negative size, or one
+  // larger than an array can hold, throws.
   void SetSize(INT_PTR newSize, INT_PTR growBy = -1) {
     (void)growBy;
-    if (newSize < 0) AfxThrowInvalidArgException();
+    CheckCount(newSize);
     const size_t n = static_cast<size_t>(newSize);
     if (n < m_data.size()) {
       m_data.resize(n);
@@ -106,7 +110,8 @@ class CArray {
     return GetSize() - 1;
   }
   void SetAtGrow(INT_PTR i, ARG_TYPE v) {
-    if (i < 0) AfxThrowInvalidArgException();
+    CheckCount(i);
+    CheckCount(i + 1);
     if (static_cast<size_t>(i) >= m_data.size()) {
       Slot made = Made(v);
       SetSize(i);
@@ -130,7 +135,9 @@ class CArray {
   // Inserts `count` copies at `i` (0 to GetSize()); beyond the end grows.
   // Elements already there move without being copied.
   void InsertAt(INT_PTR i, ARG_TYPE v, INT_PTR count = 1) {
-    if (i < 0 || count < 0) AfxThrowInvalidArgException();
+    CheckCount(i);
+    CheckCount(count);
+    CheckCount(std::max(i, GetSize()) + count);  // each at most half the range: no overflow
     Slots made;
     made.reserve(static_cast<size_t>(count));
     for (INT_PTR k = 0; k < count; ++k) made.push_back(Made(v));
@@ -148,7 +155,7 @@ class CArray {
   // Removes `count` elements from `i`; a range outside the array throws.
   // The elements after them move without being copied.
   void RemoveAt(INT_PTR i, INT_PTR count = 1) {
-    if (i < 0 || count < 0 || i + count > GetSize()) AfxThrowInvalidArgException();
+    if (i < 0 || count < 0 || i > GetSize() || count > GetSize() - i) AfxThrowInvalidArgException();
     m_data.erase(m_data.begin() + i, m_data.begin() + i + count);
   }
 
@@ -167,6 +174,14 @@ class CArray {
   }
 
  private:
+  // The largest element count: what a vector of slots can hold.
+  static INT_PTR MaxCount() {
+    return static_cast<INT_PTR>(std::min<size_t>(Slots().max_size(), static_cast<size_t>(PTRDIFF_MAX) / 2));
+  }
+  // A count (or index) from 0 to MaxCount(); anything else throws.
+  static void CheckCount(INT_PTR n) {
+    if (n < 0 || n > MaxCount()) AfxThrowInvalidArgException();
+  }
   size_t Check(INT_PTR i) const {
     if (i < 0 || static_cast<size_t>(i) >= m_data.size()) AfxThrowInvalidArgException();
     return static_cast<size_t>(i);

@@ -9,6 +9,7 @@
 
 #include "Mfc/ShellPath.h"
 #include "Win/CodePage.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 
 namespace {
@@ -41,20 +42,6 @@ int OpenCause(int osError, const std::wstring& path) {
                                                                     : CFileException::badPath;
 }
 
-bool IsAscii(const std::wstring& s) {
-  for (wchar_t c : s) {
-    if (static_cast<unsigned long>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-bool IsAscii(const std::string& s) {
-  for (char c : s) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 CFile::CFile(LPCTSTR path, UINT flags) {
@@ -73,16 +60,14 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error) {
   if (m_file) return fail(CFileException::genericException);
   if (wpath.empty() || wpath.find(L'\0') != std::wstring::npos) return fail(CFileException::badPath);
   const UINT access = flags & 0x3;
-  int oflags = O_CLOEXEC | (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
+  int oflags = (access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY);
   if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
   const std::string native = vplat::ToNativePath(wpath);
-  const int fd = ::open(native.c_str(), oflags, 0666);
-  if (fd < 0) return fail(OpenCause(errno, wpath));
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return fail(CFileException::accessDenied);
-  }
+  // A read-only file is refused before the open could empty it.
+  if (access != modeRead && vplat::IsReadOnlyFile(native)) return fail(CFileException::accessDenied);
+  // Reading takes only a regular file: a pipe or a device reads as missing.
+  const int fd = vplat::OpenWithoutWaiting(native, oflags, access == modeRead);
+  if (fd < 0) return fail(errno == EISDIR ? CFileException::accessDenied : OpenCause(errno, wpath));
   std::FILE* file = ::fdopen(fd, access == modeWrite ? "wb" : access == modeReadWrite ? "r+b" : "rb");
   if (!file) {
     const int e = errno;
@@ -90,6 +75,7 @@ BOOL CFile::Open(LPCTSTR path, UINT flags, CFileException* error) {
     return fail(CauseOf(e));
   }
   m_file = file;
+  m_flags = flags;
   m_path = CString(wpath);
   m_writeError = false;
   return TRUE;
@@ -161,16 +147,12 @@ void CStdioFile::WriteString(LPCTSTR text) {
   if (!m_file) ThrowWriteError(EBADF);
   if (!text || !*text) return;
   std::wstring wide;
+  const bool binary = (openFlags() & typeBinary) != 0;
   for (const wchar_t* p = text; *p; ++p) {
-    if (*p == L'\n') wide += L'\r';
+    if (*p == L'\n' && !binary) wide += L'\r';
     wide += *p;
   }
-  std::string bytes;
-  if (IsAscii(wide)) {
-    bytes.assign(wide.begin(), wide.end());
-  } else {
-    bytes = vplat::WideToMultiByte(wide, m_codePage.empty() ? vplat::GetAnsiCodePage() : m_codePage);
-  }
+  const std::string bytes = Converter().FromWide(wide);
   Write(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
@@ -182,10 +164,18 @@ BOOL CStdioFile::ReadString(CString& line) {
   while ((c = std::getc(m_file)) != EOF && c != '\n') bytes += static_cast<char>(c);
   if (c == EOF && bytes.empty()) return FALSE;
   if (c == '\n' && !bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-  if (IsAscii(bytes)) {
-    line.str().assign(bytes.begin(), bytes.end());
-  } else {
-    line = CString(vplat::MultiByteToWide(bytes, m_codePage.empty() ? vplat::GetAnsiCodePage() : m_codePage));
-  }
+  line = CString(Converter().ToWide(bytes));
   return TRUE;
 }
+
+vplat::CodePageConverter& CStdioFile::Converter() {
+  std::string codePage = m_codePage.empty() ? vplat::GetAnsiCodePage() : m_codePage;
+  if (!m_converter || m_converter->codePage() != codePage) {
+    m_converter = std::make_unique<vplat::CodePageConverter>(std::move(codePage));
+  }
+  return *m_converter;
+}
+
+CStdioFile::CStdioFile() = default;
+CStdioFile::CStdioFile(LPCTSTR path, UINT flags) : CFile(path, flags) {}
+CStdioFile::~CStdioFile() = default;

@@ -1,19 +1,25 @@
 // CFile and CStdioFile: binary files and text files in the Windows manner.
 //
 // CStdioFile writes texts in a code page (the ANSI code page unless set
-// otherwise) with "\n" written as CR LF and no byte-order mark, and reads
-// them line by line. Open reports failure by its result (and fills the
+// otherwise) with "\n" written as CR LF (in binary mode, typeBinary, as a
+// bare LF, as MFC does) and no byte-order mark, and reads them line by line.
+// Each file converts through one converter of its code page, opened once. Open reports failure by its result (and fills the
 // caller's CFileException); a failed write or final flush throws
 // CFileException by value and also leaves HasWriteError() true until the next
 // Open. The share flags are accepted and have no effect here.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "Mfc/CString.h"
 #include "Mfc/Exceptions.h"
 #include "Win/WinTypes.h"
+
+namespace vplat {
+class CodePageConverter;
+}  // namespace vplat
 
 class CFile {
  public:
@@ -45,6 +51,9 @@ class CFile {
   // modeCreate makes or empties the file (modeNoTruncate keeps an existing
   // one); without it the file must exist. FALSE on failure, with the cause and
   // the path in `error` when given; also FALSE when a file is open already.
+  // Reading takes only a regular file: a named pipe or a device fails as
+  // missing (fileNotFound), at once. Writing refuses a read-only file
+  // (accessDenied) before anything of it changes. No open waits on a pipe.
   virtual BOOL Open(LPCTSTR path, UINT flags, CFileException* error = nullptr);
   // Flushes and closes; a failed flush throws CFileException (the file is
   // closed all the same). Closing a closed file does nothing.
@@ -67,6 +76,8 @@ class CFile {
   ULONGLONG SeekToEnd() { return Seek(0, end); }
 
   bool IsOpen() const { return m_file != nullptr; }
+  // The flags of the last successful Open.
+  UINT openFlags() const { return m_flags; }
   // True once a write, flush or close failed since the last Open.
   bool HasWriteError() const { return m_writeError; }
   // The path as given to Open, its file-name part, and that without extension.
@@ -81,17 +92,19 @@ class CFile {
 
  private:
   CString m_path;
+  UINT m_flags = 0;
   bool m_writeError = false;
 };
 
 class CStdioFile : public CFile {
  public:
-  CStdioFile() = default;
+  CStdioFile();
   // Opens at once; a failure throws CFileException.
-  CStdioFile(LPCTSTR path, UINT flags) : CFile(path, flags) {}
+  CStdioFile(LPCTSTR path, UINT flags);
+  ~CStdioFile() override;
 
-  // Writes the text in the file's code page, each "\n" as CR LF; other
-  // characters, a lone CR too, pass unchanged. Characters the code page lacks
+  // Writes the text in the file's code page, each "\n" as CR LF (a bare LF
+  // in binary mode); other characters, a lone CR too, pass unchanged. Characters the code page lacks
   // become '?'. Throws CFileException when the bytes cannot be written.
   virtual void WriteString(LPCTSTR text);
   // The next line, without its LF and a CR just before it, decoded from the
@@ -112,5 +125,9 @@ class CStdioFile : public CFile {
   const std::string& GetCodePage() const { return m_codePage; }
 
  private:
+  // The converter of the code page in force, made again only when it changes.
+  vplat::CodePageConverter& Converter();
+
   std::string m_codePage;
+  std::unique_ptr<vplat::CodePageConverter> m_converter;
 };

@@ -47,8 +47,9 @@ Acad::ErrorStatus ReadString(AcDbDwgFiler* filer, CString& text);
 // ignoring ASCII case.
 
 // Stores all the filer's values (whatever its read position) on `obj`, which
-// must be open for write, replacing an earlier entry of that key (it is
-// erased). The extension dictionary is made when missing (and released again
+// must be open for write. A record already under the key takes the values in
+// place (the database's object count stays as it was); an earlier entry of
+// another kind is replaced (and erased). The extension dictionary is made when missing (and released again
 // when the store fails). Nothing changes on failure: eNullObjectPointer,
 // eInvalidInput (empty key, or a filer that is not a memory filer), the
 // filer's own failed status, eNotOpenForWrite, eNoDatabase, or the status of

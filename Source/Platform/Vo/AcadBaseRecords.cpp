@@ -14,16 +14,30 @@ bool IsNamedObjectsDictionary(const AcDbObject* obj) {
   return db && obj->objectId() == db->namedObjectsDictionaryId();
 }
 
-// Sets `record` as the dictionary's entry `key` and closes it.
-Acad::ErrorStatus SetRecordEntry(AcDbDictionary* dict, const ACHAR* key, std::unique_ptr<AcDbXrecord> record) {
+// Gives the record entry `key` of the dictionary (open for write) the
+// values. A record already under the key takes them in place, so repeated
+// stores leave no erased records behind; any other entry is replaced by a
+// new record. Refusals of the key apply to both.
+Acad::ErrorStatus SetRecordEntry(AcDbDictionary* dict, const ACHAR* key, const AcDbFilerValueList& values) {
+  if (!dict->isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (!dict->database()) return Acad::eNoDatabase;
+  if (Acad::ErrorStatus es = dict->database()->storeFault(key)) return es;
+  AcDbObjectId entryId;
+  AcDbXrecord* held = nullptr;
+  if (dict->getAt(key, entryId) == Acad::eOk && acdbOpenObject(held, entryId, AcDb::kForWrite) == Acad::eOk) {
+    const Acad::ErrorStatus es = held->setValues(values);
+    held->close();
+    return es;
+  }
+  auto record = std::make_unique<AcDbXrecord>();
+  record->setValues(values);
   AcDbObjectId id;
   if (Acad::ErrorStatus es = dict->setAt(key, record.get(), id)) return es;
   record.release()->close();  // the database owns it now
   return Acad::eOk;
 }
 
-Acad::ErrorStatus WriteToExtensionDictionary(AcDbObject* obj, const ACHAR* key,
-                                             std::unique_ptr<AcDbXrecord> record) {
+Acad::ErrorStatus WriteToExtensionDictionary(AcDbObject* obj, const ACHAR* key, const AcDbFilerValueList& values) {
   const bool created = obj->extensionDictionary().isNull();
   if (created) {
     if (Acad::ErrorStatus es = obj->createExtensionDictionary()) return es;
@@ -31,7 +45,7 @@ Acad::ErrorStatus WriteToExtensionDictionary(AcDbObject* obj, const ACHAR* key,
   AcDbDictionary* dict = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForWrite);
   if (es == Acad::eOk) {
-    es = SetRecordEntry(dict, key, std::move(record));
+    es = SetRecordEntry(dict, key, values);
     dict->close();
   }
   if (es != Acad::eOk && created) obj->releaseExtensionDictionary();
@@ -69,12 +83,8 @@ Acad::ErrorStatus WriteObjectData(AcDbObject* obj, const ACHAR* key, AcDbDwgFile
   if (!obj->isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (!obj->database()) return Acad::eNoDatabase;
 
-  auto record = std::make_unique<AcDbXrecord>();
-  record->setValues(mem->values());
-  if (IsNamedObjectsDictionary(obj)) {
-    return SetRecordEntry(static_cast<AcDbDictionary*>(obj), key, std::move(record));
-  }
-  return WriteToExtensionDictionary(obj, key, std::move(record));
+  if (IsNamedObjectsDictionary(obj)) return SetRecordEntry(static_cast<AcDbDictionary*>(obj), key, mem->values());
+  return WriteToExtensionDictionary(obj, key, mem->values());
 }
 
 Acad::ErrorStatus ReadObjectData(const AcDbObject* obj, const ACHAR* key, AcDbDwgFiler* filer) {

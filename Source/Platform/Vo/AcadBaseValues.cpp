@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Vo/AcadBase.h"
-#include "Win/CodePage.h"
+#include "Win/Numbers.h"
 #include "Xtp/PropExchange.h"
 
 namespace VoAcadBase {
@@ -11,35 +11,34 @@ namespace VoAcadBase {
 namespace {
 
 // The shortest decimal form that reads back as the same double, C locale.
-std::wstring RealText(double v) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::wstring(buf, r.ptr);
+void AppendReal(std::string& out, double v) {
+  char buf[vplat::kShortestDoubleChars];
+  out.append(buf, vplat::WriteShortestDouble(buf, v));
 }
 
-// One double filling the whole text (blanks around it allowed).
-bool ParseReal(std::wstring_view text, double& value) {
-  while (!text.empty() && vplat::IsAsciiSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && vplat::IsAsciiSpace(text.back())) text.remove_suffix(1);
-  const std::string narrow = vplat::WideToUtf8(text);
-  if (narrow.empty()) return false;
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// One double filling the whole text (ASCII blanks around it allowed).
+bool ParseReal(std::string_view text, double& value) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (text.empty()) return false;
   double v = 0;
-  const auto r = std::from_chars(narrow.data(), narrow.data() + narrow.size(), v);
-  if (r.ec != std::errc() || r.ptr != narrow.data() + narrow.size()) return false;
+  const char* end = text.data() + text.size();
+  const auto r = std::from_chars(text.data(), end, v);
+  if (r.ec != std::errc() || r.ptr != end) return false;
   value = v;
   return true;
 }
 
 // "x,y,z"; false for any other shape.
-bool ParsePoint(const CString& text, AcGePoint3d& point) {
-  const std::wstring& s = text.str();
-  const std::size_t c1 = s.find(L',');
-  const std::size_t c2 = c1 == std::wstring::npos ? c1 : s.find(L',', c1 + 1);
-  if (c2 == std::wstring::npos || s.find(L',', c2 + 1) != std::wstring::npos) return false;
-  const std::wstring_view v(s);
+bool ParsePoint(std::string_view s, AcGePoint3d& point) {
+  const std::size_t c1 = s.find(',');
+  const std::size_t c2 = c1 == std::string_view::npos ? c1 : s.find(',', c1 + 1);
+  if (c2 == std::string_view::npos || s.find(',', c2 + 1) != std::string_view::npos) return false;
   AcGePoint3d p;
-  if (!ParseReal(v.substr(0, c1), p.x) || !ParseReal(v.substr(c1 + 1, c2 - c1 - 1), p.y) ||
-      !ParseReal(v.substr(c2 + 1), p.z)) {
+  if (!ParseReal(s.substr(0, c1), p.x) || !ParseReal(s.substr(c1 + 1, c2 - c1 - 1), p.y) ||
+      !ParseReal(s.substr(c2 + 1), p.z)) {
     return false;
   }
   point = p;
@@ -60,14 +59,18 @@ Acad::ErrorStatus HandleTextToId(AcDbDatabase* db, const ACHAR* text, AcDbObject
 
 bool PX_Point(CXTPPropExchange* px, LPCTSTR key, AcGePoint3d& point) {
   if (!px || !key) return false;
+  std::string text;
+  bool found = false;
   if (px->IsStoring()) {
-    CString text(RealText(point.x) + L"," + RealText(point.y) + L"," + RealText(point.z));
-    return px->ExchangeString(key, text);
+    AppendReal(text, point.x);
+    text += ',';
+    AppendReal(text, point.y);
+    text += ',';
+    AppendReal(text, point.z);
+    return px->ExchangeAscii(key, text, found);
   }
-  if (!px->HasValue(key)) return true;
-  CString text;
-  if (!px->ExchangeString(key, text)) return false;
-  return ParsePoint(text, point);
+  px->ExchangeAscii(key, text, found);  // a key that is not there leaves the point
+  return !found || ParsePoint(text, point);
 }
 
 bool PX_Color(CXTPPropExchange* px, LPCTSTR key, AcCmColor& color) {

@@ -19,7 +19,8 @@ namespace VoFndBaseU {
 // ---------------------------------------------------------------------------
 // Files and folders. An empty or null path names nothing: tests answer false.
 
-// True when a file (anything but a folder) exists at the path.
+// True when a regular file exists at the path (a folder, a named pipe or a
+// device is none).
 bool IsFileExist(LPCTSTR path);
 // True when a folder exists at the path (a trailing separator is fine).
 bool IsFolderExist(LPCTSTR path);

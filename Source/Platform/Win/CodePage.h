@@ -2,15 +2,39 @@
 //
 // The process has one "ANSI code page" (CP936, GBK, by default) used for the
 // files the system writes in the Windows ANSI encoding. Conversions never
-// fail: a character the target lacks becomes '?', an invalid byte U+FFFD.
+// fail: a character the target lacks becomes '?', an invalid byte U+FFFD
+// (one per bad code unit: a byte, or two or four in UTF-16 and UTF-32).
+// UTF-8, UTF-16LE and UTF-32LE are converted without iconv; every other code
+// page goes through iconv descriptors that stay open: CodePageConverter for
+// one user (a file), and a few per thread behind the functions below.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Win/WinTypes.h"
 
 namespace vplat {
+
+// Converts texts from and to one code page (an iconv name) for as many
+// texts as its user has, opening its iconv descriptors once. One thread at a
+// time may use it.
+class CodePageConverter {
+ public:
+  explicit CodePageConverter(std::string codePage);
+  ~CodePageConverter();
+  CodePageConverter(CodePageConverter&&) noexcept;
+  CodePageConverter& operator=(CodePageConverter&&) noexcept;
+
+  const std::string& codePage() const;
+  std::wstring ToWide(std::string_view bytes);
+  std::string FromWide(std::wstring_view text);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
 
 // The iconv name of the ANSI code page ("CP936" unless set otherwise).
 std::string GetAnsiCodePage();

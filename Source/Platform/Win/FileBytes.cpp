@@ -23,6 +23,14 @@ bool WriteFd(int fd, const std::string& bytes) {
   return true;
 }
 
+// False when something stands at the path that a writer must leave alone:
+// a read-only file, or anything but a regular file.
+bool MayWriteOver(const std::string& native) {
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && !IsReadOnlyFile(native);
+}
+
 // Rewrites a file in place; the fallback when its folder takes no new files.
 bool OverwriteFile(const std::string& native, const std::string& bytes) {
   const int fd = ::open(native.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -33,11 +41,34 @@ bool OverwriteFile(const std::string& native, const std::string& bytes) {
 
 }  // namespace
 
+int OpenWithoutWaiting(const std::string& native, int flags, bool regularOnly) {
+  const int fd = ::open(native.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) return -1;
+  struct stat st;
+  int error = 0;
+  if (::fstat(fd, &st) != 0) error = errno;
+  else if (S_ISDIR(st.st_mode)) error = EISDIR;
+  else if (regularOnly && !S_ISREG(st.st_mode)) error = ENOENT;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+int OpenRegularFileForRead(const std::string& native) { return OpenWithoutWaiting(native, O_RDONLY, true); }
+
+bool IsReadOnlyFile(const std::string& native) {
+  struct stat st;
+  if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0;
+}
+
 bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxBytes) {
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFileForRead(native);
   if (fd < 0) return false;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) <= maxBytes;
+  bool ok = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) <= maxBytes;
   out.clear();
   char buf[65536];
   while (ok) {
@@ -60,6 +91,7 @@ bool ReplaceFileBytes(const std::string& native, const std::string& bytes) {
     target = real;
     std::free(real);
   }
+  if (!MayWriteOver(target)) return false;
   const std::size_t slash = target.rfind('/');
   std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".~tmp.XXXXXX";
   const int fd = ::mkstemp(temp.data());
@@ -83,6 +115,7 @@ bool WriteNewFileBytes(const std::string& native, const std::string& bytes) {
 }
 
 bool AppendFileBytes(const std::string& native, const std::string& bytes) {
+  if (!MayWriteOver(native)) return false;
   const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const bool ok = WriteFd(fd, bytes);

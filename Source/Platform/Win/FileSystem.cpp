@@ -62,7 +62,7 @@ bool PathExists(std::wstring_view path) {
 bool FileExists(std::wstring_view path) {
   std::string n;
   struct stat st;
-  return Native(path, n) && StatOf(n, st) && !S_ISDIR(st.st_mode);
+  return Native(path, n) && StatOf(n, st) && S_ISREG(st.st_mode);
 }
 
 bool FolderExists(std::wstring_view path) {

@@ -27,7 +27,8 @@ std::wstring FromNativePath(std::string_view native);
 
 // True when something of that name exists (file, folder or other).
 bool PathExists(std::wstring_view path);
-// True when the path names an existing file (anything but a folder).
+// True when the path names an existing regular file; a folder, a named pipe
+// or a device is none (reading one would fail or wait).
 bool FileExists(std::wstring_view path);
 // True when the path names an existing folder (a trailing separator is fine).
 bool FolderExists(std::wstring_view path);

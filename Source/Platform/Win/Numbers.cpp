@@ -1,7 +1,9 @@
 // Wide number conversions in the C locale.
 #include "Win/Numbers.h"
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <locale.h>
@@ -85,6 +87,63 @@ std::wstring IntToWide(int value, int radix) {
 std::wstring Int64ToWide(long long value, int radix) {
   if (radix == 10 && value < 0) return ToRadix(0ULL - static_cast<unsigned long long>(value), true, radix);
   return ToRadix(static_cast<unsigned long long>(value), false, radix);
+}
+
+}  // namespace vplat
+
+namespace {
+
+// A value with at most six decimals and fewer than 16 digits written in fixed
+// form, when that is the shortest exact form; false leaves it to to_chars.
+char* WriteShortDecimal(char* out, double v) {
+  static constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  if (!(std::fabs(v) < 1e15)) return nullptr;  // also NaN and the infinities
+  if (v == 0) {
+    if (std::signbit(v)) *out++ = '-';
+    *out++ = '0';
+    return out;
+  }
+  int decimals = 0;
+  long long scaled = 0;
+  for (;; ++decimals) {
+    if (decimals > 6) return nullptr;
+    const double m = v * kTens[decimals];
+    if (!(std::fabs(m) < 9007199254740992.0)) return nullptr;  // 2^53: no longer exact
+    scaled = std::llround(m);
+    if (static_cast<double>(scaled) / kTens[decimals] == v) break;  // both exact: a correctly rounded quotient
+  }
+  char digits[24];
+  int count = 0;
+  for (unsigned long long n = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : scaled; n; n /= 10) {
+    digits[count++] = static_cast<char>('0' + n % 10);
+  }
+  // The scientific form: the digits without trailing zeros, "." after the
+  // first when more remain, and "e" with a sign and two exponent digits
+  // (the exponent stays below 100 here).
+  int trailingZeros = 0;
+  while (trailingZeros < count - 1 && digits[trailingZeros] == '0') ++trailingZeros;
+  const int significant = count - trailingZeros;
+  const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+  const int fixed = (count > decimals ? count - decimals : 1) + (decimals > 0 ? 1 + decimals : 0);
+  if (scientific < fixed) return nullptr;
+  if (scaled < 0) *out++ = '-';
+  const int whole = count - decimals;  // digits before the point (none when below 1)
+  if (whole <= 0) *out++ = '0';
+  for (int i = count - 1; i >= decimals; --i) *out++ = digits[i];
+  if (decimals > 0) {
+    *out++ = '.';
+    for (int i = decimals - 1; i >= 0; --i) *out++ = i < count ? digits[i] : '0';
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace vplat {
+
+char* WriteShortestDouble(char* buffer, double value) {
+  if (char* end = WriteShortDecimal(buffer, value)) return end;
+  return std::to_chars(buffer, buffer + kShortestDoubleChars, value).ptr;
 }
 
 }  // namespace vplat

@@ -21,6 +21,15 @@ long long _wtoi64(const wchar_t* text);
 
 namespace vplat {
 
+// Room for any double written by WriteShortestDouble.
+constexpr int kShortestDoubleChars = 32;
+// Writes `value` in the shortest form that reads back exactly (as
+// std::to_chars does without a format: fixed or scientific, whichever is
+// shorter, fixed on a tie) and returns the end of the text. The buffer holds
+// at least kShortestDoubleChars characters. The values of records (short
+// decimals) are written without the general algorithm.
+char* WriteShortestDouble(char* buffer, double value);
+
 // Integer to text in a radix from 2 to 36 (lower-case digits); negative
 // values get a '-' only in radix 10, other radices show the 32- or 64-bit
 // two's complement as _itow and _i64tow do. A bad radix gives "".

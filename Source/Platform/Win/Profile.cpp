@@ -377,6 +377,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
   std::string native;
   if (!section || !NativeFile(fileName, native) || !Writable(section, key, value)) return FALSE;
   std::lock_guard<std::mutex> lock(g_profileMutex);
+  if (vplat::IsReadOnlyFile(native)) return FALSE;  // also when the write would change nothing
   Document doc;
   const Load loaded = LoadDocument(native, doc);
   if (loaded == Load::kFailed) return FALSE;

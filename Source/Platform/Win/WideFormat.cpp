@@ -1,7 +1,9 @@
 // MSVC-style wide printf over typed arguments, numbers always in the C locale.
 #include "Win/WideFormat.h"
 
+#include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cwctype>
 #include <cstdio>
@@ -107,11 +109,19 @@ void AppendPrintf(std::wstring& out, const std::string& fmt, T value) {
   out.append(big.begin(), big.begin() + n);
 }
 
+// A double as an integer: toward zero, NaN as 0, beyond the range its nearest end.
+long long DoubleToInteger(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9223372036854775807.0) return LLONG_MAX;
+  if (d <= -9223372036854775808.0) return LLONG_MIN;
+  return static_cast<long long>(d);
+}
+
 long long AsSigned(const FmtArg& a) {
   switch (a.kind) {
     case FmtArg::kInt: return a.i;
     case FmtArg::kUInt: return static_cast<long long>(a.u);
-    case FmtArg::kDouble: return static_cast<long long>(a.d);
+    case FmtArg::kDouble: return DoubleToInteger(a.d);
     case FmtArg::kPtr: return static_cast<long long>(reinterpret_cast<std::uintptr_t>(a.p));
     default: return 0;
   }
@@ -157,12 +167,28 @@ void FormatChar(std::wstring& out, const Spec& sp, const FmtArg& a) {
   Pad(out, body, sp);
 }
 
+// Widths and precisions, written or taken from the arguments, stop here, so
+// that no conversion makes an unbounded text.
+constexpr int kMaxField = 100000;
+
+int BoundedField(long long v) { return v > kMaxField ? kMaxField : static_cast<int>(v); }
+
+// A written width or precision; digits beyond the bound are read and ignored.
+int ReadField(std::wstring_view f, size_t& i) {
+  long long v = 0;
+  for (; i < f.size() && iswdigit(f[i]); ++i) {
+    if (v <= kMaxField) v = v * 10 + (f[i] - L'0');
+  }
+  return BoundedField(v);
+}
+
 // Parses one conversion after '%'; returns the index just past it, or npos when
 // the text ends inside it.
 size_t ParseSpec(std::wstring_view f, size_t i, Spec& sp, const FmtArg* args, size_t count, size_t& next) {
-  auto take = [&](int& v) {
-    v = next < count ? static_cast<int>(AsSigned(args[next])) : 0;
+  auto take = [&]() -> long long {
+    const long long v = next < count ? AsSigned(args[next]) : 0;
     ++next;
+    return v;
   };
   for (; i < f.size(); ++i) {
     const wchar_t c = f[i];
@@ -174,27 +200,22 @@ size_t ParseSpec(std::wstring_view f, size_t i, Spec& sp, const FmtArg* args, si
     else break;
   }
   if (i < f.size() && f[i] == L'*') {
-    take(sp.width);
-    if (sp.width < 0) {
-      sp.left = true;
-      sp.width = -sp.width;
-    }
+    const long long w = take();
+    // A negative width means left-justified; its size is taken without negating it.
+    if (w < 0) sp.left = true;
+    sp.width = w < -kMaxField ? kMaxField : BoundedField(w < 0 ? -w : w);
     ++i;
   } else if (i < f.size() && iswdigit(f[i])) {
-    sp.width = 0;
-    while (i < f.size() && iswdigit(f[i]) && sp.width < 100000) sp.width = sp.width * 10 + (f[i++] - L'0');
-    while (i < f.size() && iswdigit(f[i])) ++i;
+    sp.width = ReadField(f, i);
   }
   if (i < f.size() && f[i] == L'.') {
     ++i;
-    sp.precision = 0;
     if (i < f.size() && f[i] == L'*') {
-      take(sp.precision);
-      if (sp.precision < 0) sp.precision = -1;
+      const long long p = take();
+      sp.precision = p < 0 ? -1 : BoundedField(p);
       ++i;
     } else {
-      while (i < f.size() && iswdigit(f[i]) && sp.precision < 100000) sp.precision = sp.precision * 10 + (f[i++] - L'0');
-      while (i < f.size() && iswdigit(f[i])) ++i;
+      sp.precision = ReadField(f, i);
     }
   }
   // Length modifiers, MSVC and C99 forms.

@@ -4,7 +4,10 @@
 // flags such as "%--3s" work, "%I64d" and "%lld" take 64-bit integers, and
 // numbers always use '.' whatever the process locale. Arguments are captured by
 // type, so a missing argument yields nothing instead of undefined behaviour and
-// "%n" writes nothing.
+// "%n" writes nothing. Widths and precisions, written or taken by '*', stop at
+// 100,000 (a negative '*' width left-justifies, a negative '*' precision is
+// none). A double given to an integer conversion goes toward zero, a NaN as 0
+// and a value beyond the 64-bit range as its nearest end.
 #pragma once
 
 #include <string>

@@ -14,6 +14,11 @@ using LONG = std::int32_t;
 using ULONG = std::uint32_t;
 using LONGLONG = long long;
 using ULONGLONG = unsigned long long;
+// The compiler's 64-bit integer keyword; a macro so that "unsigned __int64"
+// reads as it does there.
+#ifndef __int64
+#define __int64 long long
+#endif
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;

@@ -9,27 +9,51 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "Win/CodePage.h"
 #include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
+#include "Win/Numbers.h"
+#include "Xtp/NameIndex.h"
+#include "Xtp/XmlText.h"
+
+using vplat::IsXmlName;
+using vplat::NameIndex;
+using vplat::NameText;
+using vplat::Xml10Writer;
 
 namespace {
 
 // One document shared by its root and every section taken from it. `live`
 // lists the sections that point into it, so that removing elements can
 // detach the sections inside them instead of leaving them dangling.
+// The exchange changes a document in two ways only: it appends children and
+// attributes at the end, and it removes all children (or attributes) of an
+// element. `removals` counts the second kind, so the name indexes below know
+// when the items they point to may be gone.
 struct Doc {
   pugi::xml_document xml;
-  std::unordered_set<CXTPPropExchange::Impl*> live;
+  CXTPPropExchange::Impl* live = nullptr;  // the first of the sections' list
+  std::uint64_t removals = 0;
+  // The deepest level of any node (the root element is at 1): the document's
+  // own when it was loaded (-1 until measured) or made here, raised as the
+  // exchange adds nodes.
+  int deepest = 0;
+  // Whether saving must look at every byte (see Xml10Writer): a loaded
+  // document may hold anything; one made here only a CR of a stored text.
+  bool needsFilter = false;
 
   void DetachInside(pugi::xml_node parent);
+  // Removes every child of the element (detaching the sections inside it).
+  void RemoveChildren(pugi::xml_node element);
 };
 
 // Parse options: keep a blank-only text when it is an element's only child
@@ -37,23 +61,6 @@ struct Doc {
 // instructions so that a rewritten file loses nothing; DOCTYPEs are skipped.
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi;
-
-std::string Utf8(LPCTSTR text) { return text ? pugi::as_utf8(text) : std::string(); }
-
-// Whether the text can be an element or attribute name in the file; an empty
-// name or one holding blanks or markup characters would make a document that
-// cannot be read back.
-bool IsXmlName(const std::string& name) {
-  if (name.empty()) return false;
-  const auto first = static_cast<unsigned char>(name[0]);
-  if (first == '-' || first == '.' || (first >= '0' && first <= '9')) return false;
-  for (unsigned char c : name) {
-    if (c >= 0x80 || c == '_' || c == ':' || c == '-' || c == '.') continue;
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) continue;
-    return false;
-  }
-  return true;
-}
 
 // The first child element of that name (processing instructions have names too).
 pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {
@@ -77,20 +84,27 @@ bool HasChildElement(pugi::xml_node node) {
   return false;
 }
 
-// The text of an element: its direct text and CDATA children joined.
-std::string TextOf(pugi::xml_node element) {
-  std::string out;
-  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+bool IsText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+
+// The text of an element: its direct text and CDATA children joined. A
+// single text child is read where it stands; several are joined in `joined`.
+std::string_view TextOf(pugi::xml_node element, std::string& joined) {
+  const pugi::xml_node first = element.first_child();
+  if (!first) return {};
+  if (!first.next_sibling() && IsText(first)) return first.value();
+  joined.clear();
+  for (pugi::xml_node c = first; c; c = c.next_sibling()) {
+    if (IsText(c)) joined += c.value();
   }
-  return out;
+  return joined;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view TrimBlanks(std::string_view s) {
-  const char* blanks = " \t\r\n";
-  const size_t b = s.find_first_not_of(blanks);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 // Drops one '+' that stands before a digit or '.', which from_chars refuses.
@@ -118,6 +132,7 @@ bool ParseNumber(std::string_view text, T& out) {
 template <class T>
 std::string NumberText(T v) {
   char buf[64];
+  if constexpr (std::is_same_v<T, double>) return std::string(buf, vplat::WriteShortestDouble(buf, v));
   const auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest exact form for floating point
   return std::string(buf, r.ptr);
 }
@@ -145,35 +160,19 @@ bool ParseBool(std::string_view text, bool& out) {
   return false;
 }
 
-// Collects the saved bytes. Only texts set by the exchange can hold a raw CR
-// (loading turns every line end into LF and pugixml escapes CRs in
-// attributes); writing it as a character reference keeps it on reload.
-struct StringWriter : pugi::xml_writer {
-  std::string out;
-  void write(const void* data, size_t size) override {
-    const char* p = static_cast<const char*>(data);
-    const char* end = p + size;
-    while (p < end) {
-      const void* cr = std::memchr(p, '\r', static_cast<size_t>(end - p));
-      const char* stop = cr ? static_cast<const char*>(cr) : end;
-      out.append(p, stop);
-      if (!cr) break;
-      out += "&#13;";
-      p = stop + 1;
-    }
-  }
-};
-
 constexpr int kMaxIndentDepth = 64;
 
-// Whether some element lies more than `limit` levels below the document.
-bool DeeperThan(const pugi::xml_document& xml, int limit) {
-  int depth = 0;
+// The level of the deepest node below the document (its root element is at
+// 1), read no further than `limit` + 1.
+int DeepestUpTo(const pugi::xml_document& xml, int limit) {
+  int depth = xml.first_child() ? 1 : 0;
+  int deepest = depth;
   pugi::xml_node n = xml.first_child();
   while (n) {
     if (n.first_child()) {
       n = n.first_child();
-      if (++depth > limit) return true;
+      deepest = std::max(deepest, ++depth);
+      if (depth > limit) return depth;
       continue;
     }
     while (n && !n.next_sibling()) {
@@ -182,7 +181,7 @@ bool DeeperThan(const pugi::xml_document& xml, int limit) {
     }
     if (n) n = n.next_sibling();
   }
-  return false;
+  return deepest;
 }
 
 bool IsEncodingName(std::string_view declared, std::initializer_list<const char*> names) {
@@ -237,7 +236,7 @@ pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& by
     bad.status = pugi::status_io_error;
     return bad;
   }
-  const std::string utf8 = pugi::as_utf8(vplat::MultiByteToWide(bytes, declared));
+  const std::string utf8 = vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared));
   return xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
 }
 
@@ -246,24 +245,40 @@ pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& by
 
 }  // namespace
 
+std::string Utf8(LPCTSTR text) { return text ? vplat::WideToUtf8(text) : std::string(); }
+
 // ---------------------------------------------------------------------------
 // Sections
 
 struct CXTPPropExchange::Impl {
+  // What a lookup of a key found while loading.
+  enum class Lookup { kNoElement, kBadKey, kMissing, kFound };
+
   std::shared_ptr<Doc> doc;
   pugi::xml_node node;   // a section's element; null once detached
   std::string rootName;  // the root only: the name of its element (UTF-8)
   bool isRoot = false;
   bool loading = true;
   bool compact = false;
+  int depth = 1;  // the level of the section's element
+  mutable NameIndex<vplat::ChildElements> children;
+  mutable NameIndex<vplat::Attributes> attributes;
+  Impl* prevLive = nullptr;  // the document's list of sections (not the root)
+  Impl* nextLive = nullptr;
 
-  Impl(std::shared_ptr<Doc> d, pugi::xml_node n, bool load) : doc(std::move(d)), node(n), loading(load) {
-    doc->live.insert(this);
+  Impl(std::shared_ptr<Doc> d, pugi::xml_node n, bool load, int level)
+      : doc(std::move(d)), node(n), loading(load), depth(level) {
+    nextLive = doc->live;
+    if (nextLive) nextLive->prevLive = this;
+    doc->live = this;
   }
   Impl(std::shared_ptr<Doc> d, std::string root, bool load)
       : doc(std::move(d)), rootName(std::move(root)), isRoot(true), loading(load) {}
   ~Impl() {
-    if (!isRoot) doc->live.erase(this);
+    if (isRoot) return;
+    if (prevLive) prevLive->nextLive = nextLive;
+    else doc->live = nextLive;
+    if (nextLive) nextLive->prevLive = prevLive;
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -273,66 +288,130 @@ struct CXTPPropExchange::Impl {
   pugi::xml_node Element(bool make) const {
     if (!isRoot) return node;
     pugi::xml_node e = FirstElement(doc->xml, rootName.c_str());
-    if (!e && make && IsXmlName(rootName) && !doc->xml.document_element()) e = doc->xml.append_child(rootName.c_str());
+    if (!e && make && IsXmlName(rootName) && !doc->xml.document_element()) {
+      e = doc->xml.append_child(rootName.c_str());
+      Grew(1);
+    }
     return e;
   }
 
-  std::unique_ptr<CXTPPropExchange> Section(pugi::xml_node element) const {
-    return std::make_unique<CXTPPropExchange>(std::make_shared<Impl>(doc, element, loading));
+  // Notes that the exchange added a node at that level.
+  void Grew(int level) const {
+    if (doc->deepest >= 0 && level > doc->deepest) doc->deepest = level;
   }
 
-  // Loading: `found` tells whether the key is there; false when there is no element.
-  bool Load(const std::string& key, std::string& text, bool& found) const {
-    found = false;
+  // The first child element `name` of `e` (the section's element), or a new
+  // one appended when there is none.
+  pugi::xml_node ChildOrNew(pugi::xml_node e, const NameText& name) const {
+    return children.FindOrAppend(e, name, doc.get(), doc->removals, [&] {
+      Grew(depth + 1);
+      return e.append_child(name.c_str());
+    });
+  }
+
+  void ForgetIndexes() {
+    children.Clear();
+    attributes.Clear();
+  }
+
+  // The first child element of that name of the section's element `e`.
+  pugi::xml_node Child(pugi::xml_node e, const NameText& name) const { return children.Find(e, name, doc.get(), doc->removals); }
+
+  // A section of a child element of this one.
+  std::unique_ptr<CXTPPropExchange> Section(pugi::xml_node element) const {
+    return std::make_unique<CXTPPropExchange>(std::make_shared<Impl>(doc, element, loading, depth + 1));
+  }
+
+  // Loading: looks the key up once; `text` views the document (or `joined`).
+  Lookup Find(const NameText& key, std::string_view& text, std::string& joined) const {
     const pugi::xml_node e = Element(false);
-    if (!e || !IsXmlName(key)) return false;
+    if (!e) return Lookup::kNoElement;
+    if (!key.valid()) return Lookup::kBadKey;
     if (compact) {
-      const pugi::xml_attribute a = e.attribute(key.c_str());
-      if (!a) return true;
+      const pugi::xml_attribute a = attributes.Find(e, key, doc.get(), doc->removals);
+      if (!a) return Lookup::kMissing;
       text = a.value();
     } else {
-      const pugi::xml_node c = FirstElement(e, key.c_str());
-      if (!c) return true;
-      text = TextOf(c);
+      const pugi::xml_node c = Child(e, key);
+      if (!c) return Lookup::kMissing;
+      text = TextOf(c, joined);
     }
-    found = true;
-    return true;
+    return Lookup::kFound;
   }
 
   // Storing: replaces the value of that key or adds it at the end.
-  bool Store(const std::string& key, const std::string& text) const {
+  bool Store(const NameText& key, std::string_view text) const {
     pugi::xml_node e = Element(true);
-    if (!e || !IsXmlName(key)) return false;
+    if (!e || !key.valid()) return false;
     if (compact) {
-      pugi::xml_attribute a = e.attribute(key.c_str());
-      if (!a) a = e.append_attribute(key.c_str());
-      return a.set_value(text.c_str());
+      pugi::xml_attribute a =
+          attributes.FindOrAppend(e, key, doc.get(), doc->removals, [&] { return e.append_attribute(key.c_str()); });
+      return a.set_value(text.data(), text.size());
     }
-    pugi::xml_node c = FirstElement(e, key.c_str());
-    if (c) {
-      if (HasChildElement(c)) doc->DetachInside(c);
-      c.remove_children();
-    } else {
-      c = e.append_child(key.c_str());
-    }
+    bool added = false;
+    pugi::xml_node c = children.FindOrAppend(e, key, doc.get(), doc->removals, [&] {
+      added = true;
+      Grew(depth + 1);
+      return e.append_child(key.c_str());
+    });
     if (!c) return false;
+    if (!added) {
+      pugi::xml_node only = c.first_child();
+      if (only && only.type() == pugi::node_pcdata && !only.next_sibling() && !text.empty()) {
+        return only.set_value(text.data(), text.size());  // the usual value: replaced where it stands
+      }
+      doc->RemoveChildren(c);
+    }
     if (text.empty()) return true;
-    return c.append_child(pugi::node_pcdata).set_value(text.c_str());
+    Grew(depth + 2);
+    return c.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
+  }
+
+  // Loading a value: parses a present key's text into `value`; a missing
+  // key takes `*def` when given and otherwise leaves the value.
+  template <class T, class Parse>
+  bool LoadValue(LPCTSTR key, T& value, const T* def, Parse&& parse) const {
+    const NameText k(key);
+    std::string_view text;
+    std::string joined;
+    switch (Find(k, text, joined)) {
+      case Lookup::kNoElement: return false;
+      case Lookup::kBadKey: return def ? (value = *def, true) : false;
+      case Lookup::kMissing:
+        if (def) value = *def;
+        return true;
+      case Lookup::kFound: break;
+    }
+    return parse(text, value);
   }
 
   template <class T>
-  bool ExchangeNumber(LPCTSTR key, T& value) const {
-    const std::string k = Utf8(key);
-    if (!loading) return Store(k, NumberText(value));
-    std::string text;
-    bool found = false;
-    if (!Load(k, text, found)) return false;
-    return !found || ParseNumber(text, value);
+  bool ExchangeNumber(LPCTSTR key, T& value, const T* def = nullptr) const {
+    if (!loading) return Store(NameText(key), NumberText(value));
+    return LoadValue(key, value, def, [](std::string_view text, T& v) { return ParseNumber(text, v); });
+  }
+
+  bool ExchangeString(LPCTSTR key, CString& value, const CString* def = nullptr) const {
+    if (!loading) {
+      bool hasCr = false;
+      const std::string text = vplat::XmlUtf8(value.str(), hasCr);
+      if (hasCr) doc->needsFilter = true;
+      return Store(NameText(key), text);
+    }
+    return LoadValue(key, value, def, [](std::string_view text, CString& v) {
+      v = CString(vplat::Utf8ToWide(text));
+      return true;
+    });
+  }
+
+  bool ExchangeBool(LPCTSTR key, bool& value, const bool* def = nullptr) const {
+    if (!loading) return Store(NameText(key), value ? "1" : "0");
+    return LoadValue(key, value, def, [](std::string_view text, bool& v) { return ParseBool(text, v); });
   }
 };
 
 void Doc::DetachInside(pugi::xml_node parent) {
-  for (CXTPPropExchange::Impl* s : live) {
+  for (CXTPPropExchange::Impl* s = live; s; s = s->nextLive) {
     for (pugi::xml_node n = s->node.parent(); n; n = n.parent()) {
       if (n == parent) {
         s->node = pugi::xml_node();
@@ -340,6 +419,13 @@ void Doc::DetachInside(pugi::xml_node parent) {
       }
     }
   }
+}
+
+void Doc::RemoveChildren(pugi::xml_node element) {
+  if (!element.first_child()) return;
+  if (HasChildElement(element)) DetachInside(element);
+  element.remove_children();
+  ++removals;
 }
 
 CXTPPropExchange::CXTPPropExchange(std::shared_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -351,20 +437,20 @@ void CXTPPropExchange::SetCompactMode(BOOL compact) { m_impl->compact = compact 
 BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : FALSE; }
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
-  const std::string n = Utf8(name);
+  const NameText n(name);
   pugi::xml_node e = m_impl->Element(!m_impl->loading);
-  if (!e || !IsXmlName(n)) return nullptr;
-  pugi::xml_node c = FirstElement(e, n.c_str());
-  if (!c && !m_impl->loading) c = e.append_child(n.c_str());
+  if (!e || !n.valid()) return nullptr;
+  const pugi::xml_node c = m_impl->loading ? m_impl->Child(e, n) : m_impl->ChildOrNew(e, n);
   if (!c) return nullptr;
   return m_impl->Section(c);
 }
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::AddSection(LPCTSTR name) {
   if (m_impl->loading) return GetSection(name);
-  const std::string n = Utf8(name);
+  const NameText n(name);
   pugi::xml_node e = m_impl->Element(true);
-  if (!e || !IsXmlName(n)) return nullptr;
+  if (!e || !n.valid()) return nullptr;
+  m_impl->Grew(m_impl->depth + 1);
   return m_impl->Section(e.append_child(n.c_str()));
 }
 
@@ -372,9 +458,11 @@ void CXTPPropExchange::EmptySection() {
   if (m_impl->loading) return;
   pugi::xml_node e = m_impl->Element(true);
   if (!e) return;
-  m_impl->doc->DetachInside(e);
-  e.remove_children();
-  e.remove_attributes();
+  m_impl->doc->RemoveChildren(e);
+  if (e.first_attribute()) {
+    e.remove_attributes();
+    ++m_impl->doc->removals;
+  }
 }
 
 std::unique_ptr<CXTPPropExchangeEnumerator> CXTPPropExchange::GetEnumerator(LPCTSTR name) {
@@ -382,40 +470,45 @@ std::unique_ptr<CXTPPropExchangeEnumerator> CXTPPropExchange::GetEnumerator(LPCT
 }
 
 CString CXTPPropExchange::GetSectionName() const {
-  if (m_impl->isRoot) return CString(pugi::as_wide(m_impl->rootName));
-  return CString(pugi::as_wide(m_impl->node.name()));
+  if (m_impl->isRoot) return CString(vplat::Utf8ToWide(m_impl->rootName));
+  return CString(vplat::Utf8ToWide(m_impl->node.name()));
 }
 
-bool CXTPPropExchange::ExchangeString(LPCTSTR key, CString& value) {
-  const std::string k = Utf8(key);
-  if (!m_impl->loading) return m_impl->Store(k, pugi::as_utf8(value.str()));
-  std::string text;
-  bool found = false;
-  if (!m_impl->Load(k, text, found)) return false;
-  if (found) value = CString(pugi::as_wide(text));
-  return true;
-}
-
+bool CXTPPropExchange::ExchangeString(LPCTSTR key, CString& value) { return m_impl->ExchangeString(key, value); }
 bool CXTPPropExchange::ExchangeInt(LPCTSTR key, int& value) { return m_impl->ExchangeNumber(key, value); }
 bool CXTPPropExchange::ExchangeLong(LPCTSTR key, long& value) { return m_impl->ExchangeNumber(key, value); }
 bool CXTPPropExchange::ExchangeDWord(LPCTSTR key, DWORD& value) { return m_impl->ExchangeNumber(key, value); }
 bool CXTPPropExchange::ExchangeDouble(LPCTSTR key, double& value) { return m_impl->ExchangeNumber(key, value); }
 bool CXTPPropExchange::ExchangeFloat(LPCTSTR key, float& value) { return m_impl->ExchangeNumber(key, value); }
-
-bool CXTPPropExchange::ExchangeBool(LPCTSTR key, bool& value) {
-  const std::string k = Utf8(key);
-  if (!m_impl->loading) return m_impl->Store(k, value ? "1" : "0");
-  std::string text;
-  bool found = false;
-  if (!m_impl->Load(k, text, found)) return false;
-  return !found || ParseBool(text, value);
-}
+bool CXTPPropExchange::ExchangeBool(LPCTSTR key, bool& value) { return m_impl->ExchangeBool(key, value); }
 
 bool CXTPPropExchange::HasValue(LPCTSTR key) const {
   if (!m_impl->loading) return false;
-  std::string text;
-  bool found = false;
-  return m_impl->Load(Utf8(key), text, found) && found;
+  const NameText k(key);
+  std::string_view text;
+  std::string joined;
+  return m_impl->Find(k, text, joined) == Impl::Lookup::kFound;
+}
+
+bool CXTPPropExchange::ExchangeAscii(LPCTSTR key, std::string& text, bool& found) {
+  found = false;
+  const NameText k(key);
+  if (!m_impl->loading) {
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    return printable && m_impl->Store(k, text);
+  }
+  std::string_view value;
+  std::string joined;
+  switch (m_impl->Find(k, value, joined)) {
+    case Impl::Lookup::kNoElement:
+    case Impl::Lookup::kBadKey: return false;
+    case Impl::Lookup::kMissing: return true;
+    case Impl::Lookup::kFound: break;
+  }
+  text.assign(value);
+  found = true;
+  return true;
 }
 
 pugi::xml_node CXTPPropExchange::Node() const { return m_impl->Element(false); }
@@ -433,9 +526,10 @@ POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   m_cursor.reset();
   if (!m_parent || !IsXmlName(m_name)) return nullptr;
   if (!m_parent->loading) return m_parent->Element(true) ? reinterpret_cast<POSITION>(this) : nullptr;
-  const pugi::xml_node first = FirstElement(m_parent->Element(false), m_name.c_str());
+  const pugi::xml_node parent = m_parent->Element(false);
+  const pugi::xml_node first = parent ? m_parent->Child(parent, NameText(m_name)) : pugi::xml_node();
   if (!first) return nullptr;
-  m_cursor = std::make_shared<CXTPPropExchange::Impl>(m_parent->doc, first, true);
+  m_cursor = std::make_shared<CXTPPropExchange::Impl>(m_parent->doc, first, true, m_parent->depth + 1);
   return reinterpret_cast<POSITION>(first.internal_object());
 }
 
@@ -450,6 +544,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
       pos = nullptr;
       return nullptr;
     }
+    m_parent->Grew(m_parent->depth + 1);
     return m_parent->Section(e.append_child(m_name.c_str()));
   }
   if (!m_cursor || !m_cursor->node) {
@@ -480,7 +575,12 @@ namespace {
 bool TakeDocument(CXTPPropExchange::Impl& root, std::shared_ptr<Doc> fresh, bool parsed) {
   bool ok = parsed && fresh->xml.document_element();
   if (ok && !root.loading) ok = root.rootName == fresh->xml.document_element().name();
+  if (ok) {
+    fresh->deepest = -1;  // measured when first saved
+    fresh->needsFilter = true;
+  }
   root.doc = ok ? std::move(fresh) : std::make_shared<Doc>();
+  root.ForgetIndexes();  // a new document may stand where the old one stood
   return ok;
 }
 
@@ -502,7 +602,7 @@ BOOL CXTPPropExchangeXMLNode::LoadFromString(const std::string& utf8Xml) {
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const CString& xml) {
   auto fresh = std::make_shared<Doc>();
-  const std::string utf8 = pugi::as_utf8(xml.str());
+  const std::string utf8 = vplat::WideToUtf8(xml.str());
   const bool parsed = fresh->xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
@@ -519,12 +619,14 @@ std::string CXTPPropExchangeXMLNode::SaveToString(BOOL formatted) const {
   if (!m_impl->loading) m_impl->Element(true);
   // Indentation grows with the depth, so a deeply nested document would
   // become quadratic in size: it is written without indentation.
-  formatted = formatted && !DeeperThan(m_impl->doc->xml, kMaxIndentDepth);
-  StringWriter w;
-  w.out = formatted ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  Doc& doc = *m_impl->doc;
+  if (formatted && doc.deepest < 0) doc.deepest = DeepestUpTo(doc.xml, kMaxIndentDepth);
+  formatted = formatted && doc.deepest <= kMaxIndentDepth;
+  Xml10Writer w(formatted ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                doc.needsFilter);
   const unsigned flags = (formatted ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
-  m_impl->doc->xml.save(w, "  ", flags, pugi::encoding_utf8);
-  return w.out;
+  doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
+  return w.Finish();
 }
 
 BOOL CXTPPropExchangeXMLNode::SaveToFile(LPCTSTR path, BOOL formatted) {
@@ -532,37 +634,23 @@ BOOL CXTPPropExchangeXMLNode::SaveToFile(LPCTSTR path, BOOL formatted) {
   return vplat::ReplaceFileBytes(vplat::ToNativePath(path), SaveToString(formatted)) ? TRUE : FALSE;
 }
 
-CString CXTPPropExchangeXMLNode::GetRootName() const { return CString(pugi::as_wide(m_impl->rootName)); }
+CString CXTPPropExchangeXMLNode::GetRootName() const { return CString(vplat::Utf8ToWide(m_impl->rootName)); }
 
 // ---------------------------------------------------------------------------
 // Value helpers
-
-namespace {
-
-// Loading a key that a section lacks: sets the default and says so.
-template <class T, class D>
-bool TakeDefault(CXTPPropExchange* px, LPCTSTR key, T& value, const D& def) {
-  if (!px->IsLoading() || !px->Node() || px->HasValue(key)) return false;
-  value = def;
-  return true;
-}
-
-}  // namespace
 
 bool PX_String(CXTPPropExchange* px, LPCTSTR key, CString& value) { return px && px->ExchangeString(key, value); }
 
 bool PX_String(CXTPPropExchange* px, LPCTSTR key, CString& value, LPCTSTR def) {
   if (!px) return false;
-  if (TakeDefault(px, key, value, CString(def))) return true;
-  return px->ExchangeString(key, value);
+  const CString d(def);
+  return px->impl()->ExchangeString(key, value, &d);
 }
 
 bool PX_Int(CXTPPropExchange* px, LPCTSTR key, int& value) { return px && px->ExchangeInt(key, value); }
 
 bool PX_Int(CXTPPropExchange* px, LPCTSTR key, int& value, int def) {
-  if (!px) return false;
-  if (TakeDefault(px, key, value, def)) return true;
-  return px->ExchangeInt(key, value);
+  return px && px->impl()->ExchangeNumber(key, value, &def);
 }
 
 bool PX_Long(CXTPPropExchange* px, LPCTSTR key, long& value) { return px && px->ExchangeLong(key, value); }
@@ -570,9 +658,7 @@ bool PX_DWord(CXTPPropExchange* px, LPCTSTR key, DWORD& value) { return px && px
 bool PX_Double(CXTPPropExchange* px, LPCTSTR key, double& value) { return px && px->ExchangeDouble(key, value); }
 
 bool PX_Double(CXTPPropExchange* px, LPCTSTR key, double& value, double def) {
-  if (!px) return false;
-  if (TakeDefault(px, key, value, def)) return true;
-  return px->ExchangeDouble(key, value);
+  return px && px->impl()->ExchangeNumber(key, value, &def);
 }
 
 bool PX_Float(CXTPPropExchange* px, LPCTSTR key, float& value) { return px && px->ExchangeFloat(key, value); }
@@ -580,9 +666,9 @@ bool PX_Bool(CXTPPropExchange* px, LPCTSTR key, bool& value) { return px && px->
 
 bool PX_Bool(CXTPPropExchange* px, LPCTSTR key, BOOL& value, BOOL def) {
   if (!px) return false;
-  if (TakeDefault(px, key, value, def)) return true;
   bool b = value != FALSE;
-  if (!px->ExchangeBool(key, b)) return false;
+  const bool d = def != FALSE;
+  if (!px->impl()->ExchangeBool(key, b, &d)) return false;
   value = b ? TRUE : FALSE;
   return true;
 }

@@ -10,9 +10,16 @@
 // on load, anything else after the number fails ("1.5abc"). Texts are kept
 // exactly, blanks at either end and line ends included (only a NUL character
 // ends a text); an empty text is written as an empty element or attribute.
+// Saved documents are XML 1.0 whatever their texts hold: a character XML 1.0
+// cannot carry (a control character other than tab, LF and CR; U+FFFE and
+// U+FFFF; a lone surrogate; a value beyond U+10FFFF; a byte of a loaded file
+// that is no UTF-8) is stored and saved as U+FFFD, the replacement
+// character, and loads back as that.
 // Keys and section names must be XML names: an empty one, or one holding
-// blanks or markup characters or starting with a digit, fails the value and
-// gives a null section.
+// blanks, markup characters or characters XML cannot carry, or starting with
+// a digit, fails the value and gives a null section. Keys and sections are
+// found in time independent of how many a section holds (the first of a name
+// wins), and a value read with a default is looked up once.
 // Sections are handed out as owned objects; destroying one releases it. A
 // section keeps its document alive, so it may outlive the root (a section
 // taken before the root loads again stays on the old document). A section
@@ -77,6 +84,12 @@ class CXTPPropExchange {
   bool ExchangeBool(LPCTSTR key, bool& value);
   // Whether the key is present in this section (loading); false when storing.
   bool HasValue(LPCTSTR key) const;
+  // For the platform's own value helpers: a text of printable ASCII
+  // exchanged without wide conversion. Storing sets the key's text (false
+  // for one holding anything else); loading looks the key up once and gives
+  // its text, `found` telling whether the key is there (a missing key leaves
+  // `text`). False when the section has no element or the key is no name.
+  bool ExchangeAscii(LPCTSTR key, std::string& text, bool& found);
 
   // The element behind this section, for the platform's own extensions.
   pugi::xml_node Node() const;

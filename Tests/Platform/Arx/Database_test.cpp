@@ -161,6 +161,33 @@ TEST_F(DatabaseTest, HandlesAreUniqueAndIncrease) {
   EXPECT_GT(AddEntity().handle().value(), 0x500u);
 }
 
+TEST_F(DatabaseTest, TheHandleCounterNeverWraps) {
+  constexpr Adesk::UInt64 kTop = ~Adesk::UInt64(0);
+  AcDbObjectId id;
+  auto* top = new AcDbEntity();
+  EXPECT_EQ(db.addAcDbObject(id, top, AcDbHandle(kTop)), Acad::eOutOfHandles);  // no handle would follow it
+  delete top;
+  const AcDbObjectId last = db.addObject(new AcDbEntity(), AcDbHandle(kTop - 1));
+  EXPECT_EQ(last.handle(), AcDbHandle(kTop - 1));
+  const int count = db.numObjects();
+  auto* more = new AcDbEntity();
+  EXPECT_EQ(db.addAcDbObject(id, more, AcDbHandle()), Acad::eOutOfHandles);
+  EXPECT_EQ(more->database(), nullptr);
+  delete more;
+  EXPECT_TRUE(db.addObject(new AcDbEntity()).isNull());
+  AcDbObject* opened = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(opened, last, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(opened->createExtensionDictionary(), Acad::eOutOfHandles);
+  EXPECT_TRUE(opened->extensionDictionary().isNull());
+  opened->close();
+  EXPECT_EQ(db.numObjects(), count);
+  EXPECT_EQ(db.objectAt(AcDbHandle()), nullptr);  // nothing under the null handle
+
+  AcDbDatabase startsAtTheTop(kTop);
+  EXPECT_FALSE(startsAtTheTop.namedObjectsDictionaryId().isNull());
+  EXPECT_FALSE(startsAtTheTop.addObject(new AcDbEntity()).isNull());
+}
+
 TEST(ObjectId, OrdersByDatabaseThenHandle) {
   AcDbDatabase first;
   AcDbDatabase second;
@@ -196,7 +223,7 @@ TEST(HostServices, DwgNameIsKeptPerDatabase) {
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
   EXPECT_EQ(acedGetVar(L"DWGNAME", name), RTERROR);
   EXPECT_EQ(name, CString(L"two.dwg"));
-  EXPECT_EQ(acedGetAcadFrame(), nullptr);
+  EXPECT_EQ(acedGetAcadFrame()->GetSafeHwnd(), nullptr);  // a frame without a window
 }
 
 TEST(HostServices, PrintfWritesTheCommandLine) {

@@ -40,6 +40,19 @@ TEST(CStdioFile, WritesAnsiWithCrLfAndNoBom) {
   EXPECT_EQ(vtest::ReadBytes(dir.Native(L"模型.inp")), "");
 }
 
+TEST(CStdioFile, BinaryModeWritesBareLineFeeds) {
+  vtest::TempFolder dir;
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(dir.Win(L"b.txt").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+  f.WriteString(L"a\n名\r\n");
+  f.Close();
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"b.txt")), "a\n\xC3\xFB\r\n");
+  ASSERT_TRUE(f.Open(dir.Win(L"t.txt").c_str(), CFile::modeCreate | CFile::modeWrite));  // text is the default
+  f.WriteString(L"a\n");
+  f.Close();
+  EXPECT_EQ(vtest::ReadBytes(dir.Native(L"t.txt")), "a\r\n");
+}
+
 TEST(CStdioFile, ReadsLinesInTheCodePage) {
   vtest::TempFolder dir;
   vtest::WriteBytes(dir.Native(L"r.rpt"), "a\r\nb\n\xC3\xFB\xB3\xC6\r\n\r\nbad\xFF\rx\nlast");

@@ -99,6 +99,28 @@ TEST_F(AcadBaseTest, StoringTwiceLeavesOneRecordTheSecond) {
   nod->close();
 }
 
+TEST_F(AcadBaseTest, StoringOverARecordReplacesItInPlace) {
+  const AcDbFilerValueList second = {Adesk::UInt32(100010), CString(L"second")};
+  for (AcDbObjectId id : {entityId, db.namedObjectsDictionaryId()}) {
+    ASSERT_EQ(Store(id, L"VOSWMMWKDATA", kRecord), Acad::eOk);
+    const int objects = db.numObjects();
+    for (int round = 0; round < 3; ++round) {
+      ASSERT_EQ(Store(id, L"voswmmwkdata", round % 2 ? kRecord : second), Acad::eOk);
+      EXPECT_EQ(db.numObjects(), objects);  // no erased record left behind per store
+    }
+    AcDbMemFiler filer;
+    ASSERT_EQ(Load(id, L"VOSWMMWKDATA", filer), Acad::eOk);
+    EXPECT_EQ(filer.values(), second);
+  }
+  // An injected refusal of the key still holds for a record already there.
+  db.setStoreFault(L"VOSWMMWKDATA");
+  EXPECT_EQ(Store(entityId, L"VOSWMMWKDATA", kRecord), Acad::eLockViolation);
+  db.clearFaults();
+  AcDbMemFiler filer;
+  ASSERT_EQ(Load(entityId, L"VOSWMMWKDATA", filer), Acad::eOk);
+  EXPECT_EQ(filer.values(), second);
+}
+
 TEST_F(AcadBaseTest, ReadingAMissingKeyFailsAndLeavesTheFiler) {
   AcDbMemFiler filer(AcDbFilerValueList{CString(L"defaults")});
   EXPECT_EQ(Load(entityId, L"VOSWMMWKDATA", filer), Acad::eKeyNotFound);  // no extension dictionary

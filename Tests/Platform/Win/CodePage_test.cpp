@@ -51,4 +51,29 @@ TEST(CodePage, WideCharToMultiByteSizesAndWrites) {
   EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, nullptr, -1, nullptr, 0, nullptr, nullptr), 0);
 }
 
+TEST(CodePage, UnicodeFormsRefuseWhatTheyCannotCarry) {
+  // Malformed UTF-8: one replacement per byte that starts no whole character.
+  EXPECT_EQ(vplat::Utf8ToWide("\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80|\xF0\x9F\x98\x80"),
+            L"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD\uFFFD|\U0001F600");
+  // Characters no Unicode form holds (a lone surrogate, beyond U+10FFFF) are written as '?',
+  // one whole code unit in UTF-16 and UTF-32, so the text after them stays in step.
+  const std::wstring odd = std::wstring(L"a") + wchar_t(0xD800) + wchar_t(0x110000) + L"b";
+  EXPECT_EQ(vplat::WideToUtf8(odd), "a??b");
+  EXPECT_EQ(vplat::WideToUtf16Le(odd), std::string("a\0?\0?\0b\0", 8));
+  EXPECT_EQ(vplat::WideToMultiByte(odd, "UTF-32LE"), std::string("a\0\0\0?\0\0\0?\0\0\0b\0\0\0", 16));
+  EXPECT_EQ(vplat::Utf16LeToWide(std::string("\x00\xD8" "a\0" "b", 5)), L"\uFFFDa\uFFFD");  // lone surrogate, odd byte
+}
+
+TEST(CodePage, OneConverterServesManyTexts) {
+  vplat::CodePageConverter gbk("CP936");
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(gbk.FromWide(L"名称\u0E01a"), "\xC3\xFB\xB3\xC6?a");
+    EXPECT_EQ(gbk.ToWide("\xC3\xFB\xFF\xB3\xC6"), L"名\uFFFD称");
+    EXPECT_EQ(gbk.ToWide("plain"), L"plain");
+  }
+  vplat::CodePageConverter unknown("NO-SUCH-CODE-PAGE");
+  EXPECT_EQ(unknown.FromWide(L"a名"), "a?");
+  EXPECT_EQ(unknown.ToWide("a\xC3"), L"a\uFFFD");
+}
+
 }  // namespace

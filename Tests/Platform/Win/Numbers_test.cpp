@@ -1,5 +1,13 @@
 // _wtof and friends: C-locale parsing that stops at the first bad character.
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +58,26 @@ TEST(Numbers, IntegerText) {
   EXPECT_EQ(vplat::IntToWide(-1, 16), L"ffffffff");
   EXPECT_EQ(vplat::Int64ToWide(LLONG_MIN), L"-9223372036854775808");
   EXPECT_EQ(vplat::IntToWide(5, 1), L"");
+}
+
+TEST(Numbers, ShortestDoublesAreWhatToCharsWrites) {
+  std::mt19937_64 random(12345);
+  const double tens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7};
+  std::vector<double> values = {0.0, -0.0, 0.1, 1.0 / 3, 100000, 1e-5, 0.0001, 123456789012345.6, 1e15, -2.5,
+                                5e-324, 1e300, std::numeric_limits<double>::infinity()};
+  for (int i = 0; i < 200000; ++i) {
+    const auto n = static_cast<long long>(random() % 2000000000000000ULL) - 1000000000000000LL;
+    values.push_back(static_cast<double>(n / static_cast<long long>(std::pow(10, random() % 16))) / tens[random() % 8]);
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+  }
+  for (double v : values) {
+    char want[64], got[vplat::kShortestDoubleChars];
+    const std::string expected(want, std::to_chars(want, want + sizeof want, v).ptr);
+    ASSERT_EQ(std::string(got, vplat::WriteShortestDouble(got, v)), expected);
+  }
 }
 
 }  // namespace

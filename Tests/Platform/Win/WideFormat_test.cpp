@@ -1,6 +1,9 @@
 // MSVC-style wide formatting: string arguments, run-time built widths,
 // numbers, and the C locale whatever the process locale.
+#include <climits>
 #include <clocale>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,15 +52,43 @@ TEST(WideFormat, Conversions) {
   }
 }
 
+TEST(WideFormat, RunTimeFieldsAreBoundedAndOddNumbersConvertSafely) {
+  // A width or precision taken from the arguments is bounded as a written one is.
+  const std::size_t widest = vplat::FormatW(L"%99999999d", 1).size();
+  EXPECT_LE(widest, 100000u);
+  EXPECT_EQ(vplat::FormatW(L"%*d", INT_MAX, 1).size(), widest);
+  const std::wstring leftMost = vplat::FormatW(L"%*d|", INT_MIN, 7);  // INT_MIN: left-justified, bounded
+  EXPECT_EQ(leftMost.size(), widest + 1);
+  EXPECT_EQ(leftMost.substr(0, 2), L"7 ");
+  EXPECT_EQ(vplat::FormatW(L"%*d|", -3, 7), L"7  |");
+  EXPECT_LE(vplat::FormatW(L"%.*f", INT_MAX, 1.0).size(), widest + 2);
+  EXPECT_EQ(vplat::FormatW(L"%.*f", INT_MIN, 0.5), L"0.500000");  // a negative precision is none
+
+  // Doubles given to integer conversions: NaN is 0, others saturate.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(vplat::FormatW(L"%d %d %d %d", nan, 2.9, -2.9, 1e300), L"0 2 -2 9223372036854775807");
+  EXPECT_EQ(vplat::FormatW(L"%d %u", -inf, nan), L"-9223372036854775808 0");
+  EXPECT_EQ(vplat::FormatW(L"[%*d]", nan, 5), L"[5]");  // a NaN width is none
+}
+
+// The process locale as it was, set again at the end of the scope.
+struct LocaleRestorer {
+  std::string saved = std::setlocale(LC_ALL, nullptr) ? std::setlocale(LC_ALL, nullptr) : "C";
+  ~LocaleRestorer() { std::setlocale(LC_ALL, saved.c_str()); }
+};
+
+// The build makes the locale in its tree, where the test process looks.
 TEST(WideFormat, NumbersIgnoreACommaLocale) {
-  const char* old = std::setlocale(LC_ALL, nullptr);
-  const std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "de_DE")) {
-    GTEST_SKIP() << "no de_DE locale on this machine";
-  }
-  EXPECT_EQ(vplat::FormatW(L"%.3f|%g|%f", 1.5, 0.25, 2.0), L"1.500|0.25|2.000000");
+  const LocaleRestorer restorer;
+  const char* folder = std::getenv("LOCPATH");
+  ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8"))
+      << "the de_DE.UTF-8 locale did not load from " << (folder ? folder : "(no LOCPATH)")
+      << " (the build makes it there; install the locales package)";
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));  // the locale really writes commas
+  EXPECT_EQ(vplat::FormatW(L"%.3f|%g|%f|%.2e", 1.5, 0.25, 2.0, 1250.0), L"1.500|0.25|2.000000|1.25e+03");
   EXPECT_DOUBLE_EQ(_wtof(L"1.5"), 1.5);
-  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_DOUBLE_EQ(_wtof(L"2,5"), 2.0);  // a comma ends the number
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <sstream>
 
 #include "Support/TempFolder.h"
@@ -397,6 +398,112 @@ TEST(PropExchange, DeepDocumentsLoadAndSaveInLinearSize) {
   EXPECT_LT(l.px.SaveToString(TRUE).size(), 2 * xml.size());
   Load shallow(Doc("<R><S><T/></S></R>"));
   EXPECT_EQ(shallow.px.SaveToString(TRUE), std::string(kDecl) + "\n<R>\n  <S>\n    <T />\n  </S>\n</R>\n");
+}
+
+// Whether a saved text is XML 1.0 as far as characters go: well-formed UTF-8
+// (it reads back to the same bytes) of XML characters only, and character
+// references only to tab, LF and CR.
+bool HoldsOnlyXml10Characters(const std::string& xml) {
+  if (vplat::WideToUtf8(vplat::Utf8ToWide(xml)) != xml) return false;  // not UTF-8, or a surrogate
+  for (wchar_t c : vplat::Utf8ToWide(xml)) {
+    const auto v = static_cast<std::uint32_t>(c);
+    const bool ok = v == 0x9 || v == 0xA || v == 0xD || (v >= 0x20 && v <= 0xD7FF) || (v >= 0xE000 && v <= 0xFFFD) ||
+                    (v >= 0x10000 && v <= 0x10FFFF);
+    if (!ok) return false;
+  }
+  static const std::regex reference("&#x?([0-9A-Fa-f]+);");
+  for (std::sregex_iterator it(xml.begin(), xml.end(), reference), end; it != end; ++it) {
+    const std::string digits = (*it)[1];
+    const long v = std::strtol(digits.c_str(), nullptr, it->str()[2] == 'x' ? 16 : 10);
+    if (v != 9 && v != 10 && v != 13) return false;
+  }
+  return true;
+}
+
+TEST(PropExchange, SavedDocumentsAreXml10WhateverTheTextsHold) {
+  const std::wstring bad = std::wstring(L"a\x01" L"b\x1F") + wchar_t(0xFFFE) + wchar_t(0xFFFF) + wchar_t(0xD800) +
+                           wchar_t(0x110000) + L"\t\r\n名\U0001F600";
+  const std::wstring readBack = std::wstring(L"a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\t\r\n名\U0001F600");
+  for (BOOL compact : {FALSE, TRUE}) {
+    SCOPED_TRACE(compact);
+    Store s;
+    Px sec = s.px.GetSection(L"S");
+    sec->SetCompactMode(compact);
+    CString text(bad);
+    ASSERT_TRUE(PX_String(sec.get(), L"t", text));
+    for (BOOL formatted : {FALSE, TRUE}) {
+      const std::string xml = s.px.SaveToString(formatted);
+      EXPECT_TRUE(HoldsOnlyXml10Characters(xml)) << xml;
+      Load l(xml);
+      Px in = l.px.GetSection(L"S");
+      in->SetCompactMode(compact);
+      CString loaded;
+      ASSERT_TRUE(PX_String(in.get(), L"t", loaded));
+      EXPECT_EQ(loaded.str(), readBack);  // the replacement character stands in for each one
+    }
+  }
+  // A loaded document may hold what XML 1.0 cannot carry; saving it again replaces that too.
+  Load odd(std::string("<R a=\"&#1;\"><!--c\x02--><t>&#x1F;&#xFFFE;&#xD800;\xFF</t><![CDATA[\x03]]></R>"));
+  const std::string resaved = odd.px.SaveToString(FALSE);
+  EXPECT_TRUE(HoldsOnlyXml10Characters(resaved)) << resaved;
+  CString t;
+  Load again(resaved);
+  PX_String(&again.px, L"t", t);
+  EXPECT_EQ(t.str(), L"\uFFFD\uFFFD\uFFFD\uFFFD");
+}
+
+TEST(PropExchange, KeysAreFoundInAnyOrderAndTheFirstOfANameWins) {
+  Load l(Doc("<R><S><a>1</a><!--x--><b>2</b><?pi?><a>3</a><c>4</c><b>5</b></S></R>"));
+  Px sec = l.px.GetSection(L"S");
+  const struct {
+    const wchar_t* key;
+    int want;
+  } reads[] = {{L"c", 4}, {L"a", 1}, {L"none", -1}, {L"b", 2}, {L"a", 1}, {L"c", 4}, {L"pi", -1}};
+  for (const auto& r : reads) {
+    int v = -1;
+    EXPECT_TRUE(PX_Int(sec.get(), r.key, v));
+    EXPECT_EQ(v, r.want) << vplat::WideToUtf8(r.key);
+  }
+  // Two objects of one section see each other's values, also after one empties it.
+  CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
+  ASSERT_TRUE(px.OnBeforeExchange());
+  Px one = px.GetSection(L"S"), two = px.GetSection(L"S");
+  int x = 1, y = 2, z = 3;
+  PX_Int(one.get(), L"x", x);
+  PX_Int(two.get(), L"y", y);
+  PX_Int(two.get(), L"x", z);  // replaces the value stored through the other object
+  PX_Int(one.get(), L"y", x);
+  EXPECT_EQ(px.SaveToString(FALSE), Doc("<R><S><x>3</x><y>1</y></S></R>"));
+  one->EmptySection();
+  PX_Int(two.get(), L"y", y);
+  PX_Int(one.get(), L"x", x);
+  EXPECT_EQ(px.SaveToString(FALSE), Doc("<R><S><y>2</y><x>1</x></S></R>"));
+}
+
+TEST(PropExchange, ASectionOfManyKeysTakesLinearTime) {
+  const int n = 50000;
+  const auto start = std::chrono::steady_clock::now();
+  Store s;
+  Px sec = s.px.GetSection(L"S");
+  for (int i = 0; i < n; ++i) {
+    CString key;
+    key.Format(L"k%d", i);
+    PX_Int(sec.get(), key, i);
+  }
+  Load l(s.px.SaveToString(FALSE));
+  Px in = l.px.GetSection(L"S");
+  long long sum = 0;
+  for (int i = n - 1; i >= 0; --i) {  // the other way round
+    CString key;
+    key.Format(L"k%d", i);
+    int v = 0, missing = -1;
+    ASSERT_TRUE(PX_Int(in.get(), key, v));
+    ASSERT_TRUE(PX_Int(in.get(), key + L"x", missing, 7));  // a missing key with its default
+    EXPECT_EQ(missing, 7);
+    sum += v;
+  }
+  EXPECT_EQ(sum, static_cast<long long>(n) * (n - 1) / 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(PropExchange, DoctypeEntitiesAreNeitherResolvedNorExpanded) {

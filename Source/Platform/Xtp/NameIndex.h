@@ -1,0 +1,276 @@
+// Finding the values and sections of the property exchange by name: key
+// texts, and the index that finds the first item of a name among an
+// element's children or attributes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "Win/CodePage.h"
+#include "Win/WinTypes.h"
+#include "Xtp/XmlText.h"
+
+namespace vplat {
+
+// The 32-bit FNV-1a hash of a name, as NameText computes it.
+inline std::uint32_t HashName(std::string_view s) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// A key or section name in UTF-8, whether it is a name the file can hold, and
+// its hash; without a heap block for the usual short ASCII names.
+class NameText {
+ public:
+  explicit NameText(LPCTSTR text) {
+    if (!text) {
+      m_valid = false;
+      return;
+    }
+    std::size_t n = 0;
+    bool ascii = true;
+    std::uint32_t hash = 2166136261u;
+    bool valid = true;
+    for (; text[n] && n < sizeof m_small - 1; ++n) {
+      const auto c = static_cast<std::uint32_t>(text[n]);
+      if (c >= 0x80) {
+        ascii = false;
+        break;
+      }
+      m_small[n] = static_cast<char>(c);
+      hash = (hash ^ c) * 16777619u;
+      valid &= IsAsciiNameChar(static_cast<unsigned char>(c));
+    }
+    m_hash = hash;
+    m_valid = valid;
+    if (ascii && !text[n]) {
+      m_small[n] = '\0';
+      m_view = std::string_view(m_small, n);
+      m_valid = m_valid && n > 0 && !IsBadNameStart(static_cast<unsigned char>(m_small[0]));
+      return;
+    }
+    m_big = vplat::WideToUtf8(text);
+    Take(m_big);
+  }
+  explicit NameText(const std::string& utf8) : m_big(utf8) { Take(m_big); }
+  NameText(const NameText&) = delete;
+  NameText& operator=(const NameText&) = delete;
+
+  std::string_view view() const { return m_view; }
+  const char* c_str() const { return m_view.data(); }
+  bool valid() const { return m_valid; }
+  std::uint32_t hash() const { return m_hash; }
+
+ private:
+  void Take(const std::string& utf8) {
+    m_view = utf8;
+    m_valid = IsXmlName(m_view);
+    m_hash = HashName(m_view);
+  }
+
+  char m_small[64];  // NUL-terminated once used
+  std::string m_big;
+  std::string_view m_view{m_small, 0};
+  bool m_valid = true;
+  std::uint32_t m_hash = 2166136261u;
+};
+
+// The children of an element that have names: its child elements, or its attributes.
+struct ChildElements {
+  using Item = pugi::xml_node;
+  static Item First(pugi::xml_node e) { return e.first_child(); }
+  static Item Next(Item i) { return i.next_sibling(); }
+  static bool Named(Item i) { return i.type() == pugi::node_element; }
+};
+
+struct Attributes {
+  using Item = pugi::xml_attribute;
+  static Item First(pugi::xml_node e) { return e.first_attribute(); }
+  static Item Next(Item i) { return i.next_attribute(); }
+  static bool Named(Item) { return true; }
+};
+
+// Finds the first item of a name among one element's items in time
+// independent of how many there are, keeping "the first match wins".
+//
+// The index reads the items once, in document order, up to the last one a
+// lookup needed (the read part). Every name of the read part is in a small
+// Bloom filter, which never misses a name that is there. The usual lookups
+// need nothing more: a record's values are read in the order they were
+// written, so the item after the read part is the one asked for, and it is
+// the first of its name when the filter does not know the name; and a value
+// stored into a section made for it is new when the whole element has been
+// read and the filter does not know its name. Any other lookup builds a hash
+// table of the read part once and reads on from there, adding to it.
+// Items are only ever appended after the read part by the exchange; the
+// index starts over when its element, its document or the document's count
+// of removals changes.
+template <class Traits>
+class NameIndex {
+ public:
+  using Item = typename Traits::Item;
+
+  void Clear() {
+    m_document = nullptr;
+    m_element = pugi::xml_node();
+    m_read = Item();
+    m_anyRead = false;
+    m_bloom = {};
+    m_slots.clear();
+    m_count = 0;
+    m_hashed = false;
+  }
+
+  // The first item named `name` (null when there is none).
+  Item Find(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals) {
+    if (element != m_element || document != m_document || removals != m_removals) Reset(element, document, removals);
+    if (!m_hashed) {
+      Item next = NextNamed();
+      if (!next && !MayHave(name.hash())) return Item();  // all read, and never that name
+      if (next && !MayHave(name.hash()) && name.view() == next.name()) {
+        Add(next, name.hash());
+        return next;
+      }
+      HashReadPart();
+    }
+    if (Item found = Lookup(name.view(), name.hash())) return found;
+    for (Item next = NextItem(); next; next = NextItem()) {
+      SetRead(next);
+      if (!Traits::Named(next)) continue;
+      const std::string_view itemName = next.name();
+      const std::uint32_t itemHash = itemName == name.view() ? name.hash() : HashName(itemName);
+      if (Lookup(itemName, itemHash)) continue;  // a later one of a name already known
+      Add(next, itemHash);
+      if (itemHash == name.hash() && itemName == name.view()) return next;
+    }
+    return Item();
+  }
+
+  // The first item named `name`, or the one `append()` adds at the end when
+  // there is none (which the index then knows without reading it again).
+  template <class Append>
+  Item FindOrAppend(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals,
+                    Append&& append) {
+    if (Item found = Find(element, name, document, removals)) return found;
+    const Item added = append();  // after a miss everything was read: it follows the read part
+    if (added) Add(added, name.hash());
+    return added;
+  }
+
+ private:
+  struct Slot {
+    Item item;  // null: a free slot
+    std::uint32_t hash = 0;
+    std::uint32_t length = 0;
+  };
+
+  void Reset(pugi::xml_node element, const void* document, std::uint64_t removals) {
+    Clear();
+    m_element = element;
+    m_document = document;
+    m_removals = removals;
+  }
+
+  Item NextItem() const { return m_anyRead ? Traits::Next(m_read) : Traits::First(m_element); }
+
+  // The next named item after the read part; the unnamed ones before it join the read part.
+  Item NextNamed() {
+    Item next = NextItem();
+    while (next && !Traits::Named(next)) {
+      SetRead(next);
+      next = Traits::Next(next);
+    }
+    return next;
+  }
+
+  void SetRead(Item item) {
+    m_read = item;
+    m_anyRead = true;
+  }
+
+  static std::uint32_t BloomBit(std::uint32_t hash, int k) { return (hash >> (8 * k)) & 255; }
+
+  bool MayHave(std::uint32_t hash) const {
+    for (int k = 0; k < 2; ++k) {
+      const std::uint32_t bit = BloomBit(hash, k);
+      if (!(m_bloom[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
+    }
+    return true;
+  }
+
+  // Makes `item`, the first of its name and right after the read part, part of it.
+  void Add(Item item, std::uint32_t hash) {
+    SetRead(item);
+    for (int k = 0; k < 2; ++k) {
+      const std::uint32_t bit = BloomBit(hash, k);
+      m_bloom[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    }
+    if (m_hashed) Insert(item, hash, std::strlen(item.name()));
+  }
+
+  // Builds the hash table of the read part (its first item of each name).
+  void HashReadPart() {
+    m_hashed = true;
+    if (!m_anyRead) return;
+    for (Item i = Traits::First(m_element);; i = Traits::Next(i)) {
+      if (Traits::Named(i)) {
+        const std::string_view itemName = i.name();
+        const std::uint32_t itemHash = HashName(itemName);
+        if (!Lookup(itemName, itemHash)) Insert(i, itemHash, itemName.size());
+      }
+      if (i == m_read) break;
+    }
+  }
+
+  Item Lookup(std::string_view name, std::uint32_t hash) const {
+    if (m_count == 0) return Item();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& s = m_slots[i];
+      if (!s.item) return Item();
+      if (s.hash == hash && s.length == name.size() && name == s.item.name()) return s.item;
+    }
+  }
+
+  void Insert(Item item, std::uint32_t hash, std::size_t length) {
+    if ((m_count + 1) * 4 > m_slots.size() * 3) Grow();
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_slots[i].item) i = (i + 1) & mask;
+    m_slots[i] = Slot{item, hash, static_cast<std::uint32_t>(length)};
+    ++m_count;
+  }
+
+  void Grow() {
+    std::vector<Slot> old;
+    old.swap(m_slots);
+    m_slots.resize(old.empty() ? 16 : old.size() * 2);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& s : old) {
+      if (!s.item) continue;
+      std::size_t i = s.hash & mask;
+      while (m_slots[i].item) i = (i + 1) & mask;
+      m_slots[i] = s;
+    }
+  }
+
+  pugi::xml_node m_element;
+  const void* m_document = nullptr;
+  std::uint64_t m_removals = 0;
+  Item m_read;                           // the last item of the read part
+  bool m_anyRead = false;                // whether the read part holds any item
+  std::array<std::uint64_t, 4> m_bloom{};  // the names of the read part
+  bool m_hashed = false;                 // the table below holds the read part
+  std::vector<Slot> m_slots;
+  std::size_t m_count = 0;
+};
+
+}  // namespace vplat

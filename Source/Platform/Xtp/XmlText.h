@@ -1,0 +1,61 @@
+// XML 1.0 text for the property exchange: which characters and names a
+// saved document may hold, and the writer that keeps every saved document
+// XML 1.0 (see CXTPPropExchange for the rule).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace vplat {
+
+// A character XML 1.0 can carry.
+bool IsXmlChar(char32_t c);
+// UTF-8 of a wide text in which every character XML cannot carry is U+FFFD;
+// `hasCr` tells whether it holds a CR.
+std::string XmlUtf8(std::wstring_view text, bool& hasCr);
+// An ASCII character that may stand in a name, and one that may not open it
+// (a digit, '-' and '.').
+inline bool IsAsciiNameChar(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
+         c == '-' || c == '.';
+}
+inline bool IsBadNameStart(unsigned char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
+// Whether UTF-8 text can be an element or attribute name in the file; an
+// empty name, one holding blanks, markup or characters XML cannot carry would
+// make a document that cannot be read back.
+bool IsXmlName(std::string_view name);
+
+// Collects the saved bytes as XML 1.0 whatever the document holds. A raw CR
+// (only texts set by the exchange hold one: loading turns every line end
+// into LF, and pugixml escapes CRs in attributes) is written as a character
+// reference, so it survives a reload. Every character XML 1.0 cannot carry
+// becomes U+FFFD: a control character, raw (in comments, CDATA, processing
+// instructions) or as the reference pugixml writes for one in a text
+// ("&#NN;"); U+FFFE and U+FFFF; a surrogate or a value beyond U+10FFFF; and
+// bytes that are no UTF-8, one U+FFFD per byte. A sequence cut by the end of
+// one chunk of output waits for the next.
+class Xml10Writer : public pugi::xml_writer {
+ public:
+  // The output starts with `start`. Without `filter` the bytes are taken as
+  // they come (the document is known to hold only what XML 1.0 carries, and
+  // no raw CR).
+  Xml10Writer(std::string start, bool filter) : m_out(std::move(start)), m_filter(filter) {}
+
+  void write(const void* data, size_t size) override;
+  // The whole output; the writer is spent.
+  std::string Finish();
+
+ private:
+  // Filters [p, end) into the output; returns where an unfinished sequence
+  // at the end starts (`end` when there is none, and always when `last`).
+  const char* Filter(const char* p, const char* end, bool last);
+
+  std::string m_out;
+  std::string m_pending;
+  bool m_filter;
+};
+
+}  // namespace vplat
