@@ -333,6 +333,10 @@ void DrawingBuilder::FailOpen(AcDbObjectId id, Acad::ErrorStatus status) { m_db-
 
 void DrawingBuilder::FailStore(const CString& key, Acad::ErrorStatus status) { m_db->setStoreFault(key, status); }
 
+void DrawingBuilder::FailStoreOnce(int afterStores, const CString& key, Acad::ErrorStatus status) {
+  m_db->setStoreFault(key, status, afterStores);
+}
+
 void DrawingBuilder::Erase(AcDbObjectId id) {
   Modify<AcDbObject>(id, "Erase", [](AcDbObject& obj) { return obj.erase(); });
 }

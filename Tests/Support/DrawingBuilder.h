@@ -167,6 +167,9 @@ class DrawingBuilder {
   void FailOpen(AcDbObjectId id, Acad::ErrorStatus status = Acad::eLockViolation);
   // Storing an entry of `key` in any dictionary of the database fails.
   void FailStore(const CString& key = kRecordKey, Acad::ErrorStatus status = Acad::eLockViolation);
+  // Fails one store of the key only: the one after `afterStores` stores of
+  // it have succeeded (0: the next one); later stores succeed.
+  void FailStoreOnce(int afterStores, const CString& key = kRecordKey, Acad::ErrorStatus status = Acad::eLockViolation);
   void Erase(AcDbObjectId id);
 
   // ---- Inspection -----------------------------------------------------------

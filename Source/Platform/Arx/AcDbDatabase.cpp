@@ -97,7 +97,15 @@ void AcDbDatabase::setStoreFault(const ACHAR* key, Acad::ErrorStatus status) {
   if (status == Acad::eOk) {
     m_storeFaults.erase(FoldKey(key));
   } else {
-    m_storeFaults[FoldKey(key)] = status;
+    m_storeFaults[FoldKey(key)] = StoreFault{status, -1};
+  }
+}
+
+void AcDbDatabase::setStoreFault(const ACHAR* key, Acad::ErrorStatus status, int afterStores) {
+  if (status == Acad::eOk || afterStores < 0) {
+    m_storeFaults.erase(FoldKey(key));
+  } else {
+    m_storeFaults[FoldKey(key)] = StoreFault{status, afterStores};
   }
 }
 
@@ -111,9 +119,18 @@ Acad::ErrorStatus AcDbDatabase::openFault(AcDbHandle handle) const {
   return it == m_openFaults.end() ? Acad::eOk : it->second;
 }
 
-Acad::ErrorStatus AcDbDatabase::storeFault(const ACHAR* key) const {
+Acad::ErrorStatus AcDbDatabase::storeFault(const ACHAR* key) {
   auto it = m_storeFaults.find(FoldKey(key));
-  return it == m_storeFaults.end() ? Acad::eOk : it->second;
+  if (it == m_storeFaults.end()) return Acad::eOk;
+  StoreFault& fault = it->second;
+  if (fault.passes < 0) return fault.status;
+  if (fault.passes > 0) {
+    --fault.passes;
+    return Acad::eOk;
+  }
+  const Acad::ErrorStatus status = fault.status;
+  m_storeFaults.erase(it);
+  return status;
 }
 
 AcDbHostApplicationServices* acdbHostApplicationServices() {

@@ -77,12 +77,17 @@ class AcDbDatabase {
 
   // Fault injection for tests. Opening the id fails with `status` (eOk
   // clears it); setting an entry of that key in any dictionary of this
-  // database fails with `status` (eOk clears it; keys ignore ASCII case).
+  // database fails with `status` (eOk clears it; keys ignore ASCII case):
+  // every time, or with `afterStores` given, only once, after that many
+  // stores of the key have succeeded.
   void setOpenFault(AcDbObjectId id, Acad::ErrorStatus status = Acad::eLockViolation);
   void setStoreFault(const ACHAR* key, Acad::ErrorStatus status = Acad::eLockViolation);
+  void setStoreFault(const ACHAR* key, Acad::ErrorStatus status, int afterStores);
   void clearFaults();
   Acad::ErrorStatus openFault(AcDbHandle handle) const;
-  Acad::ErrorStatus storeFault(const ACHAR* key) const;
+  // The status a store of the key gives now (a one-time fault counts the
+  // store, so this is asked once per store).
+  Acad::ErrorStatus storeFault(const ACHAR* key);
 
  private:
   friend class AcDbObject;
@@ -101,7 +106,11 @@ class AcDbDatabase {
   CString m_dwgName = L"Drawing1.dwg";
   int m_openLevels = 0;
   std::map<Adesk::UInt64, Acad::ErrorStatus> m_openFaults;
-  std::map<std::wstring, Acad::ErrorStatus> m_storeFaults;  // by upper-case key
+  struct StoreFault {
+    Acad::ErrorStatus status;
+    int passes;  // stores still let through before the fault; -1: the fault hits every store
+  };
+  std::map<std::wstring, StoreFault> m_storeFaults;  // by upper-case key
 };
 
 // The host's services: the working database, null until one is set.

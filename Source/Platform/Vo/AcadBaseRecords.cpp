@@ -21,11 +21,11 @@ bool IsNamedObjectsDictionary(const AcDbObject* obj) {
 Acad::ErrorStatus SetRecordEntry(AcDbDictionary* dict, const ACHAR* key, const AcDbFilerValueList& values) {
   if (!dict->isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (!dict->database()) return Acad::eNoDatabase;
-  if (Acad::ErrorStatus es = dict->database()->storeFault(key)) return es;
   AcDbObjectId entryId;
   AcDbXrecord* held = nullptr;
   if (dict->getAt(key, entryId) == Acad::eOk && acdbOpenObject(held, entryId, AcDb::kForWrite) == Acad::eOk) {
-    const Acad::ErrorStatus es = held->setValues(values);
+    Acad::ErrorStatus es = dict->database()->storeFault(key);  // setAt asks it for a new entry
+    if (es == Acad::eOk) es = held->setValues(values);
     held->close();
     return es;
   }

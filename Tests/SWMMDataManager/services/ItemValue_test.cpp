@@ -282,6 +282,20 @@ TEST_F(ItemValueTest, AFailedStoreKeepsTheRecordAndTheMark) {
   EXPECT_EQ(b.XData(plot, L"VOZELeSubcatch").length(), 2);
 }
 
+// The record is stored before the mark (which erases it) and again after:
+// when the second store fails, the record read at the start is put back.
+TEST_F(ItemValueTest, AFailedSecondStorePutsTheRecordReadAtTheStartBack) {
+  const AcDbObjectId plot = Plot(L"1", {Usage(L"LID1", SysEntity::eLidUnitPercent, 100)});
+  b.KindMark(plot, L"eSubcatch");
+  AcDbFilerValueList before, after;
+  ASSERT_TRUE(b.StoredRecord(plot, before));
+  b.FailStoreOnce(1);
+  EXPECT_EQ(DMPub::SetCurEntiyDataValue(plot, SysEntity::eLidControl, L"Tank"), kItemValueRefused);
+  ASSERT_TRUE(b.StoredRecord(plot, after));
+  EXPECT_TRUE(vtest::SameValues(after, before));
+  EXPECT_EQ(b.OpenCount(), 0);
+}
+
 TEST_F(ItemValueTest, NameLists) {
   CStringArray names;
   names.Add(L"stale");
