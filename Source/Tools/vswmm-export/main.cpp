@@ -1,5 +1,6 @@
 // vswmm-export: writes the SWMM 5 input file of one solution folder, as a host
-// module does on the typical request. It points the platform's environment at
+// module does on the typical request. As the host, it sets up the platform
+// (folders, log) itself. It points the platform's environment at
 // an installation folder and a user data folder, builds a data manager with
 // the process-wide library loaded, loads the solution's project file, and
 // inside one undo copy runs the pre-run processing of terminal storage units
@@ -21,7 +22,6 @@
 #include "Vo/AcadBase.h"
 #include "Win/CodePage.h"
 #include "Win/FileSystem.h"
-#include "Win/Sinks.h"
 #include "services/Log.h"
 
 #ifndef VSWMM_SAMPLE_INSTALL_DIR
@@ -74,32 +74,11 @@ struct Options {
   bool progress = false;
 };
 
-std::string Utf8(const CString& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return std::string();
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.GetString(), -1, &out[0], size, nullptr, nullptr);
-  out.resize(static_cast<size_t>(size - 1));
-  return out;
-}
-
-CString Wide(const std::string& utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (size <= 1) return CString();
-  std::wstring out(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &out[0], size);
-  out.resize(static_cast<size_t>(size - 1));
-  return CString(out.c_str());
-}
-
-CString AnsiToWide(const std::string& bytes) {
-  if (bytes.empty()) return CString();
-  const int n = static_cast<int>(bytes.size());
-  const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), n, nullptr, 0);
-  std::wstring out(static_cast<size_t>(size), L'\0');
-  if (size > 0) MultiByteToWideChar(CP_ACP, 0, bytes.data(), n, &out[0], size);
-  return CString(out.c_str());
-}
+std::string Utf8(const CString& text) { return vplat::WideToUtf8(text.GetString()); }
+// A path of the library (folders joined with "\") as the system names it.
+std::string Native(const CString& path) { return vplat::ToNativePath(path.GetString()); }
+CString Wide(const std::string& utf8) { return CString(vplat::Utf8ToWide(utf8).c_str()); }
+CString AnsiToWide(const std::string& bytes) { return CString(vplat::AnsiToWide(bytes).c_str()); }
 
 int Fail(const std::string& reason) {
   std::fprintf(stderr, "vswmm-export: %s\n", reason.c_str());
@@ -234,8 +213,8 @@ int Export(const Options& options) {
   const std::string project = Absolute(options.project.empty() ? user + "/project" : options.project);
   if (!MakeFolders(project)) return Fail("the project folder cannot be made: " + project);
 
-  VoAcadBase::SetEnvironmentFolders(Wide(user), Wide(install), Wide(project));
-  VoAcadBase::SetCurrentProjectFolder(Wide(project));
+  vplat::SetEnvironmentFolders(Wide(user), Wide(install), Wide(project));
+  vplat::SetCurrentProjectFolder(Wide(project));
 
   // Warnings of the library go to a log of this run, read back at the end.
   const std::string logPath = user + "/vswmm-export.log";
@@ -247,12 +226,12 @@ int Export(const Options& options) {
   CDataManager dm(0, 1);
   dm.SetCurWorkSoluPath(Wide(solution));
   const CString projectFile = dm.GetProjFilePath();
-  if (!IsFile(Utf8(projectFile))) return Fail("no project file in the solution folder: " + Utf8(projectFile));
-  if (!dm.LoadFromProjectFile(projectFile, 0, 0)) return Fail("the project file does not load: " + Utf8(projectFile));
+  if (!IsFile(Native(projectFile))) return Fail("no project file in the solution folder: " + Native(projectFile));
+  if (!dm.LoadFromProjectFile(projectFile, 0, 0)) return Fail("the project file does not load: " + Native(projectFile));
   dm.SetProgressBar(options.progress ? 1 : 0);
 
   const CString output = options.output.empty() ? dm.GetInputFilePath() : Wide(Absolute(options.output));
-  const std::string outputText = Utf8(output);
+  const std::string outputText = Native(output);
   if (!CanWriteAt(outputText)) return Fail("the input file cannot be written: " + outputText);
 
   bool unitsHandled = true;
