@@ -122,17 +122,6 @@ CString OutletName(const CDataManager& dm, AcDbObjectId node, ZelTypeDef plotKin
   return name;
 }
 
-// Whether the plot's stored record, when it has one, reads whole; a damaged
-// one is logged.
-template <class Plot>
-bool StoredRecordReads(const AcDbObjectId& id) {
-  Plot scratch;
-  const Acad::ErrorStatus es = LoadEntData(scratch, id);
-  if (es == Acad::eOk || es == Acad::eKeyNotFound) return true;
-  LogInfo(L"图元 %s 的模型记录读取失败（%d），按图形取值", HandleOf(id), static_cast<int>(es));
-  return false;
-}
-
 // The flow method that a sewage block's "TYPE" stands for.
 CEDWSFlowData::WSFlowCalcMethod SewageMethod(int type) {
   switch (type) {
@@ -142,8 +131,8 @@ CEDWSFlowData::WSFlowCalcMethod SewageMethod(int type) {
   }
 }
 
-// A sewage plot as its block gives it without a stored record: the area and
-// the flow values of its attributes (tags ignoring case).
+// The area and the sewage flow values that a sewage plot's block attributes
+// give (tags ignoring case).
 void TakeSewageBlockValues(CEDSubcatchWS& plot, AcDbBlockReference* block) {
   DMPub::CAttrMap attrs;
   DMPub::GetBlockAttr(block, attrs);
@@ -160,25 +149,31 @@ void TakeSewageBlockValues(CEDSubcatchWS& plot, AcDbBlockReference* block) {
 }
 
 // Loads the storm-water subcatchments, each from its block, its stored
-// record and its place in the branches.
+// record and its place in the branches: the default surface data, the
+// stored record when it reads whole, then the block's name, values and
+// outline (a stored record keeps its width).
 int LoadStormPlots(CDataManager& dm, CDrawingModelIndex& index, const std::vector<AcDbObjectId>& ids) {
+  CEDSubCatchData runoff;
+  DMPub::GetSubCatchDataDefault(runoff);
   int loaded = 0;
   for (const AcDbObjectId& id : ids) {
     if (index.FindRecord(eSubcatch, id) >= 0 || !IsOfKind(id, eSubcatch)) continue;
-    CEDSubcatch plot;
+    COpenedObject<AcDbBlockReference> block(id, AcDb::kForRead);
+    if (!block) continue;
+    CEDSubcatch fresh;
+    fresh.SetObjectId(id);
+    fresh.SetSCData(runoff);
+    CEDSubcatch stored(fresh);
+    const bool read = ReadStored(stored, block.get());
+    CEDSubcatch& plot = read ? stored : fresh;
     AcDbObjectId border;
     DMPub::GetSubCatchRefBorder(id, border);
-    plot.SetRefBoundEnt(border);  // before the block is read, so that the outline follows the boundary
-    if (StoredRecordReads<CEDSubcatch>(id)) {
-      DMPub::GetEDSubCatch(id, plot);
-    } else {
-      CEDSubCatchData runoff;
-      DMPub::GetSubCatchDataDefault(runoff);
-      plot.SetObjectId(id);
-      plot.SetSCData(runoff);
-      COpenedObject<AcDbEntity> block(id, AcDb::kForRead);
-      dm.DoExchangeSubcatchData(plot, block.get(), 1);
-    }
+    plot.SetRefBoundEnt(border);
+    const double width = plot.GetWidth();
+    dm.DoExchangeSubcatchData(plot, block.get(), 1);
+    if (read) plot.SetWidth(width);
+    block.Close();
+
     const CSubwatershed* entry = index.FirstEntry(id);
     if (entry && entry->GetOutlet().isValid()) plot.SetOutNode(OutletName(dm, entry->GetOutlet(), eSubcatch, true));
     if (entry && entry->GetDrainTo().isValid()) {
@@ -191,24 +186,25 @@ int LoadStormPlots(CDataManager& dm, CDrawingModelIndex& index, const std::vecto
   return loaded;
 }
 
+// Loads the sewage plots: the stored record when it reads whole, then the
+// block's name, outline and sewage values.
 int LoadSewagePlots(CDataManager& dm, CDrawingModelIndex& index, const std::vector<AcDbObjectId>& ids) {
   int loaded = 0;
   for (const AcDbObjectId& id : ids) {
     if (index.FindRecord(eSubcatchWS, id) >= 0 || !IsOfKind(id, eSubcatchWS)) continue;
-    CEDSubcatchWS plot;
-    plot.SetObjectId(id);
+    COpenedObject<AcDbBlockReference> block(id, AcDb::kForRead);
+    if (!block) continue;
+    CEDSubcatchWS fresh;
+    fresh.SetObjectId(id);
+    CEDSubcatchWS stored(fresh);
+    CEDSubcatchWS& plot = ReadStored(stored, block.get()) ? stored : fresh;
     AcDbObjectId border;
     DMPub::GetSubCatchRefBorder(id, border);
     plot.SetRefBoundEnt(border);
     const CSubwatershed* entry = index.FirstEntry(id);
     if (entry && entry->GetOutlet().isValid()) plot.SetOutNode(OutletName(dm, entry->GetOutlet(), eSubcatchWS, false));
-    if (StoredRecordReads<CEDSubcatchWS>(id)) {
-      DMPub::GetEDSubCatchWS(id, plot);
-    } else {
-      COpenedObject<AcDbBlockReference> block(id, AcDb::kForRead);
-      dm.DoExchangeSubcatchWSData(plot, block.get(), 1);
-      if (block) TakeSewageBlockValues(plot, block.get());
-    }
+    dm.DoExchangeSubcatchWSData(plot, block.get(), 1);
+    TakeSewageBlockValues(plot, block.get());
     loaded += Append(dm.m_arrSubcatchWS, plot, eSubcatchWS, index);
   }
   return loaded;

@@ -148,7 +148,6 @@ int ExchangeNode(CDataManager& dm, CDrawingModelIndex& index, Record& node, AcDb
   DrawingExchange::PipeNodeBase(dm, index, node, pipeNode, 1);
 
   const bool surface = DMPub::IsSurfaceEntity(pipeNode) != 0;
-  const bool road = DMPub::IsSurfaceDrainageRoad(pipeNode) != 0;
   Value invert;
   Value depth;
   ReadNodeElevations(pipeNode, surface, node, index, invert, depth);
@@ -167,7 +166,10 @@ int ExchangeNode(CDataManager& dm, CDrawingModelIndex& index, Record& node, AcDb
       partnerInitDepth = other.GetInitDepth();
     }
   });
-  if (partnerInvert && (!invert || road || *invert > *partnerInvert)) invert = partnerInvert;
+  // The lower invert wins, a drainage road always takes the partner's.
+  if (partnerInvert && (!invert || *invert > *partnerInvert || DMPub::IsSurfaceDrainageRoad(pipeNode))) {
+    invert = partnerInvert;
+  }
   if (partner) {
     if constexpr (kHasDepths<Record>) {
       const Value top = invert ? TopElevationOf(partnerObject, index) : std::nullopt;

@@ -3,20 +3,12 @@
 // its length. The "per_value" counter is the time per value; from 1,000 to
 // 100,000 values it may not grow by more than 20%.
 //
-// The C library's allocator is told to keep freed memory in the process, as
-// a long-running host keeps its heap. Otherwise glibc hands the pages of the
-// larger sizes back to the system after every iteration, and the time of
-// those sizes (only) would include faulting them in again; run with
-// --system_heap to see that.
+// The C library keeps freed memory in the process (Support/BenchmarkMain.h).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "Support/BenchmarkMain.h"
 #include "Support/PropXml.h"
 #include "entities/TimeSeries.h"
 
@@ -45,11 +37,7 @@ SysEntity::CEDTimeSeries DatedSeries(int count) {
   return series;
 }
 
-void PerValue(benchmark::State& state, int count) {
-  state.SetItemsProcessed(state.iterations() * count);
-  state.counters["per_value"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerValue(benchmark::State& state, int count) { vtest::TimePerItem(state, "per_value", count); }
 
 void BM_StoreTimeSeries(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -80,31 +68,9 @@ void BM_LoadTimeSeries(benchmark::State& state) {
   PerValue(state, count);
 }
 
-// Every size in the same allocator regime: freed memory stays in the heap.
-void KeepFreedHeap() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes: blocks below it come from the heap
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);   // the heap's top is not handed back
-#endif
-}
-
 }  // namespace
 
 BENCHMARK(BM_StoreTimeSeries)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTimeSeries)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  bool systemHeap = false;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--system_heap") == 0) systemHeap = true;
-    else argv[kept++] = argv[i];
-  }
-  argc = kept;
-  if (!systemHeap) KeepFreedHeap();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vtest::RunBenchmarks(argc, argv); }
