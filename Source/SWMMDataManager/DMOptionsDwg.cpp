@@ -73,8 +73,8 @@ Acad::ErrorStatus ReadLayout(CDMOptions& o, AcDbDwgFiler* filer, const Layout& l
   COptionsReader r(filer, layout);
   // Methods and process switches.
   if (!r.Numbers(o.FlowUnit, o.SubCatchCalcWay, o.Infiltration, o.FlowRouting, o.LinkOffSet, o.FMEquation,
-                 o.bAnalogyRainFall, o.bAnalogySnowMelt, o.bAnalogyGroundWater, o.bAnalogyRouting,
-                 o.bAnalogyQuality, o.bAllowPonding, o.bSteadyState)) {
+                 o.bAnalogyRainFall, o.bAnalogySnowMelt, o.bAnalogyGroundWater, o.bAnalogyRouting, o.bAnalogyQuality,
+                 o.bAllowPonding, o.bSteadyState)) {
     return r.Status();
   }
   if (layout.reviseLowStorage && !r.Number(o.ReviseLowStorage)) return r.Status();

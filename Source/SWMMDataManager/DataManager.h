@@ -367,8 +367,8 @@ class SWMMDM_API CDataManager {
   int DoExchangeSubcatchData(SysEntity::CEDSubcatch& subcatch, AcDbEntity* pEnt, int bDwgToData);
   int DoExchangeSubcatchWSData(SysEntity::CEDSubcatchWS& plot, AcDbEntity* pEnt, int bDwgToData);
 
-  // Rebuilds the drawn arrays (all but the water-supply plots) from the
-  // model's drawing objects (getPipeEnts, blocks only): storm-water
+  // Rebuilds the drawn arrays from the model's drawing objects (getPipeEnts,
+  // blocks only; the water-supply plots are emptied and not refilled): storm-water
   // subcatchments, sewage plots, nodes (surface nodes last), rain gages,
   // then links, each from its drawing object and its stored record. An
   // object that does not open, is of an unexpected class or is listed twice
@@ -405,7 +405,9 @@ class SWMMDM_API CDataManager {
   // ends and offsets (and the gage blocks' texts) from the drawing, sewage
   // plots marked or passed through their land use's parameter block.
   // Storing replaces what an object held, so a failed write leaves the
-  // record stored before. The number of records written.
+  // record stored before (but on node kinds and sewage plots, whose marking
+  // erases it first). The number of records written, each sewage plot whose
+  // object opened counting as one.
   int SaveEntsData();
   // Appends to `flowObjects` the object each line of `lines` names in its
   // "FLOW_DIR" XData (a handle of the line's drawing); `flowObjects` is not

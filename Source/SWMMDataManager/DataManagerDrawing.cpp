@@ -416,9 +416,8 @@ int CDataManager::SaveEntsData(int& nFailed) {
   written += SaveExchanged(m_arrOrifice, nFailed, exchange);
   written += SaveExchanged(m_arrWeir, nFailed, exchange);
   written += SaveExchanged(m_arrOutlet, nFailed, exchange);
-  written += SaveExchanged(m_arrGage, nFailed, [](CEDGage& gage, AcDbEntity* ent) {
-    DMPub::SetRainGageBaseData(gage, ent);
-  });
+  written +=
+      SaveExchanged(m_arrGage, nFailed, [](CEDGage& gage, AcDbEntity* ent) { DMPub::SetRainGageBaseData(gage, ent); });
   written += SaveExchanged(m_arrSubcatchYS, nFailed, [](CEDSubcatch&, AcDbEntity*) {});
   written += SaveSubCatchWSData(nFailed);
   return written;

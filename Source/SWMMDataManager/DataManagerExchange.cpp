@@ -28,7 +28,7 @@ using DMPubDetail::COpenedObject;
 namespace {
 
 // The numbered survey properties read.
-constexpr Adesk::UInt32 kNodeInvert = 0x20171a;          // pipe node: invert elevation
+constexpr Adesk::UInt32 kNodeInvert = 0x20171a;           // pipe node: invert elevation
 constexpr Adesk::UInt32 kNodeInvertFallback1 = 0x201705;  // surface pipe node: invert, first fallback
 constexpr Adesk::UInt32 kNodeInvertFallback2 = 0x201704;  // surface pipe node: invert, second fallback
 constexpr Adesk::UInt32 kNodeDepth = 0x201714;            // pipe node: full depth
@@ -37,10 +37,10 @@ constexpr Adesk::UInt32 kLineLength = 0x201023;           // pipe line: conduit 
 constexpr Adesk::UInt32 kLineStartElevation = 0x20100d;   // pipe line: elevation at its drawn start
 constexpr Adesk::UInt32 kLineEndElevation = 0x201013;     // pipe line: elevation at its drawn end
 
-constexpr double kUnsetInvert = -99999.0;     // a node's invert that was never set
-constexpr double kInflowThreshold = 0.001;    // a smaller direct inflow changes nothing
-constexpr double kBoxPipeRoughness = 0.014;   // Manning roughness of a box pipe
-constexpr double kMillimetres = 1000.0;       // pipe sizes are given in mm
+constexpr double kUnsetInvert = -99999.0;    // a node's invert that was never set
+constexpr double kInflowThreshold = 0.001;   // a smaller direct inflow changes nothing
+constexpr double kBoxPipeRoughness = 0.014;  // Manning roughness of a box pipe
+constexpr double kMillimetres = 1000.0;      // pipe sizes are given in mm
 constexpr wchar_t kFlowInflowName[] = L"FLOW";
 
 using Value = std::optional<double>;
@@ -317,7 +317,8 @@ void TakeStormAttributes(CEDSubcatch& plot, AcDbBlockReference* block) {
   if (attrs.Lookup(DMPub::PlotTag::kStormArea, text)) {
     plot.SetArea(_wtof(text));
     const double scale = plot.GetSCData().GetLHScale();
-    if (std::fabs(scale) > 0.00001 && plot.GetArea() / scale > 0) plot.SetWidth(std::sqrt(plot.GetArea() / scale) * 100.0);
+    if (std::fabs(scale) > 0.00001 && plot.GetArea() / scale > 0)
+      plot.SetWidth(std::sqrt(plot.GetArea() / scale) * 100.0);
   }
   if (attrs.Lookup(DMPub::PlotTag::kStormInflow, text)) plot.SetExtInflow(_wtof(text) / 1000.0);
   if (attrs.Lookup(DMPub::PlotTag::kStormRunoffCoef, text)) plot.SetRunOffCoef(_wtof(text));

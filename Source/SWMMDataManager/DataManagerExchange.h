@@ -13,8 +13,7 @@ namespace DrawingExchange {
 
 int PipeNodeBase(CDataManager& dm, CDrawingModelIndex& index, SysEntity::CNode& node, CCivilDbPipeNode* pNode,
                  int bDwgToData);
-int PipeLineBase(CDataManager& dm, CDrawingModelIndex& index, SysEntity::CLink& link, AcDbEntity* pEnt,
-                 int bDwgToData);
+int PipeLineBase(CDataManager& dm, CDrawingModelIndex& index, SysEntity::CLink& link, AcDbEntity* pEnt, int bDwgToData);
 
 int Exchange(CDataManager& dm, CDrawingModelIndex& index, SysEntity::CEDNode& node, AcDbEntity* pEnt, int bDwgToData);
 int Exchange(CDataManager& dm, CDrawingModelIndex& index, SysEntity::CEDOutfall& outfall, AcDbEntity* pEnt,

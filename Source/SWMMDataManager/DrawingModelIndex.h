@@ -77,9 +77,9 @@ class CDrawingModelIndex {
   std::array<std::optional<ByName>, SysEntity::eDivider + 1> m_nodesByName;
   bool m_branchesIndexed = false;
   std::unordered_map<AcDbObjectId, std::vector<int>> m_branchesOf;  // object to the branches holding it
-  std::vector<CDataBranch::Upstream> m_upstream;                                 // per branch
+  std::vector<CDataBranch::Upstream> m_upstream;                    // per branch
   std::unordered_map<AcDbObjectId, const CSubwatershed*> m_firstEntry;
-  std::optional<std::unordered_map<std::wstring, CString>> m_linkPartners;  // folded name to its partner
+  std::optional<std::unordered_map<std::wstring, CString>> m_linkPartners;      // folded name to its partner
   std::optional<std::unordered_map<std::wstring, AcDbObjectId>> m_refStorages;  // folded name to base object
   std::optional<AcDbObjectId> m_scsId;
 };

@@ -236,7 +236,7 @@ TEST_F(DrawnModelTest, PlotsTakeTheirBlocksOutlinesAndOutlets) {
   EXPECT_EQ(ys1.GetOutNode(), L"J1");
   EXPECT_EQ(ys1.GetRefBoundEnt(), YS1.boundary);
   AcGePoint3dArray points;
-  EXPECT_EQ(ys1.GetBounds(points), 5);  // the closed boundary's points, not the insertion point
+  EXPECT_EQ(ys1.GetBounds(points), 5);                    // the closed boundary's points, not the insertion point
   EXPECT_EQ(dm.m_arrSubcatchYS[1].GetOutNode(), L"YS1");  // drains onto YS1
   EXPECT_EQ(dm.m_arrSubcatchYS[2].GetOutNode(), L"ST1");  // the referencing unit's base
   const CEDSubcatchWS& ws1 = dm.m_arrSubcatchWS[0];
@@ -268,8 +268,11 @@ TEST(DrawnModelEmpty, AModelWithoutObjectsLoadsNothing) {
 // Objects that do not open, damaged records: the rest of the model loads.
 TEST_F(DrawnModelTest, LoadingNeverTrustsTheDrawing) {
   b.FailOpen(D1);
+  const AcDbObjectId stray = b.Line({0, 0, 0}, {1, 1, 0});  // marked as a junction, but no pipe node
+  b.KindMark(stray, L"eNode");
+  dm.m_arrDataBranch[0].m_arrMemberIds.append(stray);
   b.StoreRecord(J1, vtest::FilerSeq().u32(100010).str(L"J1").Values());  // cut short
-  b.StoreRecord(YS2, vtest::FilerSeq().u32(100011).Values());             // newer
+  b.StoreRecord(YS2, vtest::FilerSeq().u32(100011).Values());            // newer
   AcDbFilerValueList c1;
   ASSERT_TRUE(b.StoredRecord(C1, c1));
   c1.resize(c1.size() - 3);
@@ -288,6 +291,7 @@ TEST_F(DrawnModelTest, LoadingNeverTrustsTheDrawing) {
   const std::wstring text = log.Text();
   EXPECT_NE(text.find(VoAcadBase::IdToHandleText(D1).str()), std::wstring::npos) << vplat::WideToUtf8(text);
   EXPECT_NE(text.find(VoAcadBase::IdToHandleText(J1).str()), std::wstring::npos);
+  EXPECT_NE(text.find(VoAcadBase::IdToHandleText(stray).str() + L" 不是管道节点"), std::wstring::npos);
   EXPECT_EQ(b.OpenCount(), 0);
 }
 
@@ -376,8 +380,12 @@ TEST_F(DrawingTest, SewagePlotsAreSavedThroughTheirLandUse) {
   DrawingProbe probe;
   probe.SetSysData(&lib);
   const auto plot = [&](const wchar_t* landType) {
-    const AcDbObjectId id = b.SewagePlot({{L"BLOCKBH", L"W"}, {L"TYPE", L"0"}, {L"DFUWUMJ", L"2"}, {L"NCAPMIDU", L"1"},
-                                          {L"DWSDINGE", L"1"}, {L"DJZLL", L"0"}})
+    const AcDbObjectId id = b.SewagePlot({{L"BLOCKBH", L"W"},
+                                          {L"TYPE", L"0"},
+                                          {L"DFUWUMJ", L"2"},
+                                          {L"NCAPMIDU", L"1"},
+                                          {L"DWSDINGE", L"1"},
+                                          {L"DJZLL", L"0"}})
                                 .block;
     CEDSubcatchWS record = Drawn<CEDSubcatchWS>(id, L"W");
     record.SetLandType(landType);
@@ -420,8 +428,8 @@ TEST_F(DrawingTest, RevisingFollowsDirectLinksToTheirEnd) {
   EXPECT_EQ(dm.ReviseEntsData(), 0);  // no branch: nothing
   CDataBranch branch;
   AddEntry(branch, Entry(a, j1));
-  AddEntry(branch, Entry(c, j3));             // not linked
-  AddEntry(branch, Entry(d, j3, j1));         // its drain-to node is
+  AddEntry(branch, Entry(c, j3));                               // not linked
+  AddEntry(branch, Entry(d, j3, j1));                           // its drain-to node is
   AddEntry(branch, Entry(AcDbObjectId(), AcDbObjectId(), j1));  // the drain-to node serves as the outlet
   dm.m_arrDataBranch.Add(branch);
   dm.m_mapDirectLinkEnts.SetAt(L"J1", L"J2");

@@ -61,7 +61,7 @@ TEST_F(ExchangeTest, ANodeTakesItsPositionNameAndTheInflowOfItsSubcatchments) {
   const AcDbObjectId elsewhere = ModelPlot(1.0);
   const AcDbObjectId notInModel = b.StormPlot({}).block;
   AddBranch({Entry(a, j), Entry(upstream, a), Entry(elsewhere, other), Entry(notInModel, j)}, {j});
-  AddBranch({Entry(a, j)}, {j});  // a second branch holding the node and a: counted once
+  AddBranch({Entry(a, j)}, {j});     // a second branch holding the node and a: counted once
   AddBranch({Entry(elsewhere, j)});  // does not hold the node
 
   CEDNode node = Drawn<CEDNode>(j);
@@ -131,9 +131,9 @@ TEST_F(ExchangeTest, ASurfaceNodeSharesTheLowerInvertWithItsPartner) {
     const char* what;
     bool onSurface;
     bool road;
-    double own;       // kUnset: no invert property
-    double partner;   // the partner's invert; kUnset: never set
-    bool partnered;   // the link names a node of the model
+    double own;      // kUnset: no invert property
+    double partner;  // the partner's invert; kUnset: never set
+    bool partnered;  // the link names a node of the model
     double invert, depth, initDepth, partnerInvert, partnerDepth;
   } cases[] = {
       {"not on the surface", false, false, 10, 9, true, 10, 2, 0, 9, 1},
@@ -250,7 +250,7 @@ TEST_F(ExchangeTest, ALineTakesItsEndsFromTheDrawingAndTheLinks) {
   const AcDbObjectId st1 = dm.m_arrStorage[0].GetObjectId();
   const AcDbObjectId st2 = b.StructureNode(L"ST2", 31);  // refers to ST1
   dm.m_mapStoRefToBase[st2] = st1;
-  const AcDbObjectId x = b.PipeNode(L"X");               // not in the model
+  const AcDbObjectId x = b.PipeNode(L"X");  // not in the model
   const AcDbObjectId s1 = b.PipeNode(L"S1", {}, surface);
   dm.m_mapDirectLinkEnts.SetAt(L"S1", L"J2");
   dm.m_mapDirectLinkEnts.SetAt(L"n1", L"ST1");  // a storage partner, named in other case
@@ -449,9 +449,9 @@ TEST_F(ExchangeTest, AnOrificeOrWeirOffsetIsItsControlElevationAboveTheStart) {
 // Plots and gages
 
 TEST_F(ExchangeTest, APlotTakesItsNameOutlineAndBlockValues) {
-  const vtest::PlotIds plot = b.StormPlot({{L"BLOCKBH", L"YS1"}, {L"DHSMJ", L"2"}, {L"DJZLL", L"35"},
-                                           {L"DJLXS", L"0.6"}, {L"JLKZL", L"80"}},
-                                          {{0, 0}, {10, 0}, {10, 10}}, {5, 5, 0});
+  const vtest::PlotIds plot =
+      b.StormPlot({{L"BLOCKBH", L"YS1"}, {L"DHSMJ", L"2"}, {L"DJZLL", L"35"}, {L"DJLXS", L"0.6"}, {L"JLKZL", L"80"}},
+                  {{0, 0}, {10, 0}, {10, 10}}, {5, 5, 0});
   CEDSubcatch storm = Drawn<CEDSubcatch>(plot.block);
   CEDSubCatchData data;
   data.SetLHScale(2);
@@ -513,13 +513,20 @@ TEST_F(ExchangeTest, ResultsForANullObjectAndTheDirectionZero) {
   CEDGage gage;
   CEDSubcatch storm;
   CEDSubcatchWS sewage;
-  const int nulls[] = {dm.DoExchangePipeNodeBaseData(node, nullptr, 1), dm.DoExchangePipeLineBaseData(link, nullptr, 1),
-                       Exchange(dm, node, nullptr, 1),    Exchange(dm, outfall, nullptr, 1),
-                       Exchange(dm, storage, nullptr, 1), Exchange(dm, divider, nullptr, 1),
-                       Exchange(dm, link, nullptr, 1),    Exchange(dm, orifice, nullptr, 1),
-                       Exchange(dm, weir, nullptr, 1),    Exchange(dm, pump, nullptr, 1),
-                       Exchange(dm, outlet, nullptr, 1),  Exchange(dm, gage, nullptr, 1),
-                       Exchange(dm, storm, nullptr, 1),   Exchange(dm, sewage, nullptr, 1)};
+  const int nulls[] = {dm.DoExchangePipeNodeBaseData(node, nullptr, 1),
+                       dm.DoExchangePipeLineBaseData(link, nullptr, 1),
+                       Exchange(dm, node, nullptr, 1),
+                       Exchange(dm, outfall, nullptr, 1),
+                       Exchange(dm, storage, nullptr, 1),
+                       Exchange(dm, divider, nullptr, 1),
+                       Exchange(dm, link, nullptr, 1),
+                       Exchange(dm, orifice, nullptr, 1),
+                       Exchange(dm, weir, nullptr, 1),
+                       Exchange(dm, pump, nullptr, 1),
+                       Exchange(dm, outlet, nullptr, 1),
+                       Exchange(dm, gage, nullptr, 1),
+                       Exchange(dm, storm, nullptr, 1),
+                       Exchange(dm, sewage, nullptr, 1)};
   EXPECT_EQ(std::vector<int>(std::begin(nulls), std::end(nulls)),
             (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
 

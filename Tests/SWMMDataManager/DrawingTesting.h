@@ -35,7 +35,9 @@ T Drawn(const AcDbObjectId& id, const wchar_t* name = nullptr) {
 }
 
 // The exchange member of a record's class.
-inline int Exchange(CDataManager& dm, SysEntity::CEDNode& r, AcDbEntity* e, int d) { return dm.DoExchangeNodeData(r, e, d); }
+inline int Exchange(CDataManager& dm, SysEntity::CEDNode& r, AcDbEntity* e, int d) {
+  return dm.DoExchangeNodeData(r, e, d);
+}
 inline int Exchange(CDataManager& dm, SysEntity::CEDOutfall& r, AcDbEntity* e, int d) {
   return dm.DoExchangeOutfallData(r, e, d);
 }
@@ -45,16 +47,24 @@ inline int Exchange(CDataManager& dm, SysEntity::CEDStorage& r, AcDbEntity* e, i
 inline int Exchange(CDataManager& dm, SysEntity::CEDDivider& r, AcDbEntity* e, int d) {
   return dm.DoExchangeDividerData(r, e, d);
 }
-inline int Exchange(CDataManager& dm, SysEntity::CEDLink& r, AcDbEntity* e, int d) { return dm.DoExchangeLinkData(r, e, d); }
+inline int Exchange(CDataManager& dm, SysEntity::CEDLink& r, AcDbEntity* e, int d) {
+  return dm.DoExchangeLinkData(r, e, d);
+}
 inline int Exchange(CDataManager& dm, SysEntity::CEDOrifice& r, AcDbEntity* e, int d) {
   return dm.DoExchangeOrificeData(r, e, d);
 }
-inline int Exchange(CDataManager& dm, SysEntity::CEDWeir& r, AcDbEntity* e, int d) { return dm.DoExchangeWeirData(r, e, d); }
-inline int Exchange(CDataManager& dm, SysEntity::CEDPump& r, AcDbEntity* e, int d) { return dm.DoExchangePumpData(r, e, d); }
+inline int Exchange(CDataManager& dm, SysEntity::CEDWeir& r, AcDbEntity* e, int d) {
+  return dm.DoExchangeWeirData(r, e, d);
+}
+inline int Exchange(CDataManager& dm, SysEntity::CEDPump& r, AcDbEntity* e, int d) {
+  return dm.DoExchangePumpData(r, e, d);
+}
 inline int Exchange(CDataManager& dm, SysEntity::CEDOutlet& r, AcDbEntity* e, int d) {
   return dm.DoExchangeOutletData(r, e, d);
 }
-inline int Exchange(CDataManager& dm, SysEntity::CEDGage& r, AcDbEntity* e, int d) { return dm.DoExchangeGageData(r, e, d); }
+inline int Exchange(CDataManager& dm, SysEntity::CEDGage& r, AcDbEntity* e, int d) {
+  return dm.DoExchangeGageData(r, e, d);
+}
 inline int Exchange(CDataManager& dm, SysEntity::CEDSubcatch& r, AcDbEntity* e, int d) {
   return dm.DoExchangeSubcatchData(r, e, d);
 }
@@ -71,7 +81,8 @@ class DrawingTest : public testing::Test {
   // reporting an invert and a full depth; kUnset leaves a property out.
   AcDbObjectId Node(const CString& name, double invert, double depth = kUnset, AcDbObjectId system = AcDbObjectId(),
                     int structure = 0) {
-    const AcDbObjectId id = structure ? b.StructureNode(name, structure, {0, 0, 0}, system) : b.PipeNode(name, {0, 0, 0}, system);
+    const AcDbObjectId id =
+        structure ? b.StructureNode(name, structure, {0, 0, 0}, system) : b.PipeNode(name, {0, 0, 0}, system);
     if (invert != kUnset) b.SetProperty(id, kInvert, invert);
     if (depth != kUnset) b.SetProperty(id, kDepth, depth);
     return id;

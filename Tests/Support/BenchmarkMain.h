@@ -20,8 +20,8 @@ namespace vtest {
 // Reports `count` items per iteration and the counter `name`: the time per item.
 inline void TimePerItem(benchmark::State& state, const std::string& name, long long count) {
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters[name] = benchmark::Counter(static_cast<double>(count),
-                                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters[name] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Every size in the same allocator regime: freed memory stays in the heap.
@@ -37,8 +37,11 @@ inline int RunBenchmarks(int argc, char** argv) {
   bool systemHeap = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--system_heap") == 0) systemHeap = true;
-    else argv[kept++] = argv[i];
+    if (std::strcmp(argv[i], "--system_heap") == 0) {
+      systemHeap = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
   }
   argc = kept;
   if (!systemHeap) KeepFreedHeap();
