@@ -33,7 +33,7 @@ class CModelProbe : public CDataManager {
 // One drawing of a size and the data manager that lists its objects. The
 // lines join the nodes in a ring; subcatchment k drains to node 2k.
 struct CModelDrawing {
-  explicit CModelDrawing(int n) {
+  explicit CModelDrawing(int n) : size(n) {
     builder.MakeWorking();
     const AcDbObjectId material = builder.Material(L"PE", 0.011);
     std::vector<AcDbObjectId> nodes;
@@ -75,17 +75,25 @@ struct CModelDrawing {
     return static_cast<int>(model.m_arrNode.GetSize() + model.m_arrLink.GetSize() + model.m_arrSubcatchYS.GetSize());
   }
 
+  int size;
   vtest::DrawingBuilder builder;
   CModelProbe model;
 };
 
-// The drawing of each size, built once for every benchmark that uses it. The
-// drawings live until the process ends (never destroyed: the drawing's own
-// registries may go first at exit).
+// The drawing of a size, built once for the benchmarks of that size, which
+// run one after the other; the drawing of the size before is destroyed
+// first, so that only one drawing is in memory at a time.
+std::unique_ptr<CModelDrawing>& CurrentDrawing() {
+  static std::unique_ptr<CModelDrawing> drawing;
+  return drawing;
+}
+
 CModelDrawing& DrawingOf(int n) {
-  static auto& drawings = *new std::map<int, std::unique_ptr<CModelDrawing>>;
-  std::unique_ptr<CModelDrawing>& drawing = drawings[n];
-  if (!drawing) drawing = std::make_unique<CModelDrawing>(n);
+  std::unique_ptr<CModelDrawing>& drawing = CurrentDrawing();
+  if (!drawing || drawing->size != n) {
+    drawing.reset();
+    drawing = std::make_unique<CModelDrawing>(n);
+  }
   drawing->builder.MakeWorking();
   return *drawing;
 }
@@ -132,11 +140,22 @@ void BM_OpenObjects(benchmark::State& state) {
   }
   PerObject(state, ids.length());
 }
-BENCHMARK(BM_OpenObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK(BM_LoadModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Size by size, each size's three benchmarks together.
+BENCHMARK(BM_OpenObjects)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModel)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveModel)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModel)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveModel)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenObjects)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModel)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveModel)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return vtest::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  const int result = vtest::RunBenchmarks(argc, argv);
+  CurrentDrawing().reset();  // before the drawing's own registries go at exit
+  return result;
+}
