@@ -59,6 +59,16 @@ class SWMMDM_API CDMOptions {
   // written. Tests no single write; returns the filer's status after the last
   // write (eOk when every write succeeded).
   Acad::ErrorStatus DwgOutFields(AcDbDwgFiler* filer) const;
+  // Reads a record of any version up to 100010: the UInt32 version word
+  // first (a failed read returns its status), then the layout of that
+  // version. A newer version gives eInvalidDwgVersion (37) and reads nothing
+  // further. Versions up to 100002 and 100003 to 100005 have their own
+  // readers; 100006 ends before DefaultCtrlSchemeName. A field that the
+  // layout lacks keeps its value; a String that cannot be read keeps its
+  // field and reading goes on; from 100003 on a failed Int32 or Double read
+  // ends the call with its status (fields read before it keep their new
+  // values). Otherwise the filer's status after the last read.
+  Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
   // Methods ("CONTENT")
   int FlowUnit;              // flow units: 0 CFS, 1 GPM, 2 MGD, 3 CMS, 4 LPS, 5 MLD
@@ -120,4 +130,13 @@ class SWMMDM_API CDMOptions {
   enum DataSourceType DataSourceType;  // data source type of the host
   int ChangeStep;                    // host setting: step
   int ShowProjNum;                   // host setting: show the project number
+
+ private:
+  // Layout of versions up to 100002: 13 Int32 at the head (no
+  // ReviseLowStorage), no FCLidMode, the record ends with DefaultGageName.
+  // No single read is checked; the filer's status at the end.
+  Acad::ErrorStatus DwgInFieldsV100002(AcDbDwgFiler* filer);
+  // Layout of versions 100003 to 100005: the current one up to
+  // DefaultGageName.
+  Acad::ErrorStatus DwgInFieldsV100005(AcDbDwgFiler* filer);
 };

@@ -1,9 +1,6 @@
 // Subwatershed entries, drainage branches and the owning table of text rows.
 #include "DataBranch.h"
 
-#include <deque>
-#include <unordered_map>
-#include <vector>
 
 // ---------------------------------------------------------------------------
 // CSubwatershed
@@ -65,26 +62,17 @@ void CDataBranch::Combine(const CDataBranch& other) {
 
 int CDataBranch::GetRefSubCatchEnts(AcDbObjectId node, AcDbObjectIdArray& subcatchments) const {
   subcatchments.removeAll();
-  // The entries draining onto each outlet, in entry order.
-  std::unordered_map<AcDbObjectId, std::vector<const CSubwatershed*>> upstream;
+  VisitUpstream(IndexUpstream(), node, [&](const AcDbObjectId& block) { subcatchments.append(block); });
+  return 1;
+}
+
+CDataBranch::Upstream CDataBranch::IndexUpstream() const {
+  Upstream upstream;
   for (const CSubwatershed& entry : m_arrSubwatersheds) {
     const AcDbObjectId outlet = entry.GetOutlet();
-    if (!outlet.isNull()) upstream[outlet].push_back(&entry);
+    if (!outlet.isNull()) upstream[outlet].push_back(entry.m_idSubcatch);
   }
-  std::unordered_set<AcDbObjectId> reached{node};
-  std::deque<AcDbObjectId> pending{node};
-  while (!pending.empty()) {
-    const auto found = upstream.find(pending.front());
-    pending.pop_front();
-    if (found == upstream.end()) continue;
-    for (const CSubwatershed* entry : found->second) {
-      const AcDbObjectId block = entry->m_idSubcatch;
-      if (!block.isValid() || !reached.insert(block).second) continue;
-      subcatchments.append(block);
-      pending.push_back(block);
-    }
-  }
-  return 1;
+  return upstream;
 }
 
 // ---------------------------------------------------------------------------

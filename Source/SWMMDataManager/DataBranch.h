@@ -3,7 +3,10 @@
 // small owning table of text rows offered to hosts beside them.
 #pragma once
 
+#include <deque>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbCore.h"
@@ -68,10 +71,35 @@ class SWMMDM_API CDataBranch {
   // that run in a cycle end the search; null blocks are left out. Returns 1.
   int GetRefSubCatchEnts(AcDbObjectId node, AcDbObjectIdArray& subcatchments) const;
 
+  // The blocks of the entries draining onto each outlet (GetOutlet), in
+  // entry order, for asking GetRefSubCatchEnts' question of many nodes.
+  using Upstream = std::unordered_map<AcDbObjectId, std::vector<AcDbObjectId>>;
+  Upstream IndexUpstream() const;
+  // Calls visit(block) with each block GetRefSubCatchEnts lists for `node`,
+  // in its order, from the branch's index.
+  template <class Visit>
+  static void VisitUpstream(const Upstream& upstream, const AcDbObjectId& node, Visit&& visit);
+
   AcDbObjectIdArray m_arrOutletIds;           // the branch's outfall nodes
   CArray<CSubwatershed, CSubwatershed&> m_arrSubwatersheds;
   AcDbObjectIdArray m_arrMemberIds;           // every other object of the branch
 };
+
+template <class Visit>
+void CDataBranch::VisitUpstream(const Upstream& upstream, const AcDbObjectId& node, Visit&& visit) {
+  std::unordered_set<AcDbObjectId> reached{node};
+  std::deque<AcDbObjectId> pending{node};
+  while (!pending.empty()) {
+    const auto found = upstream.find(pending.front());
+    pending.pop_front();
+    if (found == upstream.end()) continue;
+    for (const AcDbObjectId& block : found->second) {
+      if (!block.isValid() || !reached.insert(block).second) continue;
+      visit(block);
+      pending.push_back(block);
+    }
+  }
+}
 
 // A table of text rows that owns them: destroying it deletes every row once.
 // It cannot be copied (the copy would delete the rows a second time).

@@ -8,6 +8,7 @@
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbCore.h"
+#include "Arx/AcDbEntity.h"
 #include "DMOptions.h"
 #include "DataBranch.h"
 #include "Mfc/Array.h"
@@ -299,7 +300,149 @@ class SWMMDM_API CDataManager {
 
   // ---- Drawing objects and records
 
+  // Exchanges between one record and its open drawing object. A non-zero
+  // `bDwgToData` takes from the object what the drawing knows better than a
+  // stored record (the model name, position, end nodes, elevations, depths,
+  // section, length, roughness, offsets, outline, block values); 0 goes the
+  // other way and writes nothing into the drawing except where said. The
+  // model's own records are consulted (branches, subcatchments, nodes,
+  // direct links, storage references, flow directions, library transects),
+  // and a node of the surface drainage system also updates the record of
+  // the node it is directly linked to. Each returns 0 for a null object or
+  // one of another class, unless said.
+  //
+  // A pipe node's position, name and direct inflow: the inflows of the
+  // storm-water subcatchments that drain to the node in its branches, each
+  // counted once, go to the first flow inflow ("FLOW" appended when there is
+  // none) when their sum is above 0.001 in size. Direction 0: nothing. 1.
+  int DoExchangePipeNodeBaseData(SysEntity::CNode& node, CCivilDbPipeNode* pNode, int bDwgToData);
+  // A pipe line's name and end nodes: each end is the model node drawn there
+  // (else the pipe node's own name); a storage end stays, another end of a
+  // line outside the surface system becomes its directly linked storage
+  // unit, one of a surface line its direct link; an end named like a
+  // referencing storage becomes its base storage unit; a reversed line swaps
+  // its ends. 0 (only the name taken) when an end cannot be named or its
+  // kind not told. Direction 0: nothing, 1.
+  int DoExchangePipeLineBaseData(SysEntity::CLink& link, AcDbEntity* pEnt, int bDwgToData);
+  // Nodes: the pipe node's base, then its invert and full depth from its
+  // survey properties (a storage unit or divider keeps a stored invert and
+  // takes its depth from the top elevation). A surface node directly linked
+  // to another node takes the lower of the two inverts (a drainage road
+  // always the partner's; an unset partner invert does not count) and gives
+  // it to the partner, with the depth down from the partner's top and, from
+  // a partner that has one, the partner's initial depth. 1. Direction 0:
+  // a junction's object is upgraded to write (1), an outfall's too (0), a
+  // divider's too (1); a storage unit's is left alone (1).
+  int DoExchangeNodeData(SysEntity::CEDNode& node, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeOutfallData(SysEntity::CEDOutfall& outfall, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeStorageData(SysEntity::CEDStorage& storage, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeDividerData(SysEntity::CEDDivider& divider, AcDbEntity* pEnt, int bDwgToData);
+  // A conduit: the line's base (in both directions; its 0 ends with 0), then
+  // the section of a circular or box pipe (sizes in m, a box's height as
+  // Geom1; the depth of a library transect the old section named as Geom1),
+  // its length, roughness (the material's, 0.014 for a box) and offsets
+  // above the end nodes' inverts (an end without its elevation, and every
+  // end of a drainage road, sits at the node's top). 1; 0 when an end names
+  // no node (what was taken stays). A line without survey properties keeps
+  // its length, roughness and offsets (1). Direction 0: the object is
+  // upgraded to write after the base, 0.
+  int DoExchangeLinkData(SysEntity::CEDLink& link, AcDbEntity* pEnt, int bDwgToData);
+  // An orifice's or weir's base and its offset: the line's control elevation
+  // above the start node's invert. 0 when the base gives 0, the line has no
+  // control elevation or an end names no node. Both directions alike.
+  int DoExchangeOrificeData(SysEntity::CEDOrifice& orifice, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeWeirData(SysEntity::CEDWeir& weir, AcDbEntity* pEnt, int bDwgToData);
+  // A pump's or outlet's base, in both directions: its result.
+  int DoExchangePumpData(SysEntity::CEDPump& pump, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeOutletData(SysEntity::CEDOutlet& outlet, AcDbEntity* pEnt, int bDwgToData);
+  // A rain gage's name and position from its block's "名称", or (direction
+  // 0) its name and series into "名称" and "雨量数据". 1, also for a null
+  // object or one that is no block reference.
+  int DoExchangeGageData(SysEntity::CEDGage& gage, AcDbEntity* pEnt, int bDwgToData);
+  // A plot block's name and outline (its boundary curve's points, thinned,
+  // else the insertion point); a storm-water subcatchment also takes its
+  // area ("DHSMJ", with the width it gives), inflow ("DJZLL" in L/s), runoff
+  // coefficient ("DJLXS") and control rate ("JLKZL"). Direction 0: nothing.
+  // 1, also for a null object or one that is no block reference.
+  int DoExchangeSubcatchData(SysEntity::CEDSubcatch& subcatch, AcDbEntity* pEnt, int bDwgToData);
+  int DoExchangeSubcatchWSData(SysEntity::CEDSubcatchWS& plot, AcDbEntity* pEnt, int bDwgToData);
+
+  // Rebuilds the drawn arrays from the model's drawing objects (getPipeEnts,
+  // blocks only; the water-supply plots are emptied and not refilled): storm-water
+  // subcatchments, sewage plots, nodes (surface nodes last), rain gages,
+  // then links, each from its drawing object and its stored record. An
+  // object that does not open, is of an unexpected class or is listed twice
+  // is passed over; a stored record that cannot be read leaves its item as
+  // the drawing gives it (both logged). The default rain gage stays when a
+  // loaded gage bears its name, else it becomes the first gage (empty
+  // without gages). Branches, lists, maps, options and climate stay. The
+  // number of records loaded; 0 when the model lists no object.
+  int LoadEntsData();
+  // Writes the drawn records onto their objects (`bSaveEnts`, SaveEntsData)
+  // and the run options and climate onto the drawing (`bSaveCalc`,
+  // SaveCalcEntData), in that order. 1; 0 when a requested write failed.
+  int SaveDataToCurrDwg(int bSaveEnts, int bSaveCalc);
+  // After direct links between nodes changed: each subwatershed's outlet
+  // (and drain-to node) whose node is directly linked follows the chain of
+  // links (stopping before a name met already) to the node it ends at, and
+  // the storm-water subcatchments take that outlet and LID drain-to node.
+  // Always 0.
+  int ReviseEntsData();
+  // Empties `ids`, then lists the model's drawing objects: per branch its
+  // outlets, members and subcatchment blocks (with their reference lines
+  // and fifth members unless `bBlocksOnly`), then the rain-gage objects and
+  // the referenced-entity lists in key order, duplicates kept. Its length.
+  int getPipeEnts(AcDbObjectIdArray& ids, int bBlocksOnly);
+  // Empties `ids`, then lists the model's drawing objects (getPipeEnts with
+  // the reference lines), the shown objects and the flow-direction objects
+  // of every line among them. Its length.
+  int GetAllShowEnts(AcDbObjectIdArray& ids);
+
+ protected:
+  // Writes every drawn record whose object opens for write onto it: node
+  // kinds with their kind marks (the record is written even when marking
+  // fails), links, gages and subcatchments after refreshing their names,
+  // ends and offsets (and the gage blocks' texts) from the drawing, sewage
+  // plots marked or passed through their land use's parameter block.
+  // Storing replaces what an object held, so a failed write leaves the
+  // record stored before (but on node kinds and sewage plots, whose marking
+  // erases it first). The number of records written, each sewage plot whose
+  // object opened counting as one.
+  int SaveEntsData();
+  // Appends to `flowObjects` the object each line of `lines` names in its
+  // "FLOW_DIR" XData (a handle of the line's drawing); `flowObjects` is not
+  // emptied first.
+  void GetLinkLineFlowFlag(const AcDbObjectIdArray& lines, AcDbObjectIdArray& flowObjects);
+
+ private:
+  // SaveEntsData, with the writes that failed counted into `nFailed`.
+  int SaveEntsData(int& nFailed);
+  // The records of one node kind marked and written: how many writes succeeded.
+  int SaveNodeEntData(int& nFailed);
+  int SaveOutfallEntData(int& nFailed);
+  int SaveStorageEntData(int& nFailed);
+  int SaveDividerEntData(int& nFailed);
+  // The sewage plots: how many plots' objects opened.
+  int SaveSubCatchWSData(int& nFailed);
+
+ public:
   // ---- Run options and climate in the drawing and the project file
+
+  // Reads the run options (key "VOSWMMWKDATA") and the climate
+  // ("VOSWMMClimateData") from the named-object dictionary of the work
+  // database, or of the host's working database when none is set. Each is
+  // taken only when read whole: the options into a fresh default instance
+  // assigned to m_Options (which keeps its default names), the climate into
+  // a copy of m_Climate. 1 when the options were read; 0 without a database
+  // or options record, or for one that is damaged or newer.
+  int LoadCalcEntData();
+
+ protected:
+  // Writes m_Options and m_Climate there, each replacing what its key held:
+  // how many were written (0, 1 or 2; 0 without a database).
+  int SaveCalcEntData();
+
+ public:
 
   // ---- Project file
 

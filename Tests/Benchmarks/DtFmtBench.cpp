@@ -3,6 +3,7 @@
 // time per value; it should stay flat from 1,000 to 100,000 values.
 #include <benchmark/benchmark.h>
 
+#include "Support/BenchmarkMain.h"
 #include "entities/DtFmt.h"
 
 namespace {
@@ -25,11 +26,7 @@ CStringArray Names(int count) {
   return names;
 }
 
-void PerValue(benchmark::State& state, int count) {
-  state.SetItemsProcessed(state.iterations() * count);
-  state.counters["per_value"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerValue(benchmark::State& state, int count) { vtest::TimePerItem(state, "per_value", count); }
 
 void BM_DoubleSeries(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

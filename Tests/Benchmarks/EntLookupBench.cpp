@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Benchmarks/BenchCounters.h"
+#include "Support/BenchmarkMain.h"
 
 #include "Mfc/Array.h"
 #include "entities/EntLookup.h"
@@ -16,7 +17,7 @@ namespace {
 
 using vbench::NameOf;
 
-void PerRecord(benchmark::State& state, int count) { vbench::PerItem(state, count, "per_record"); }
+void PerRecord(benchmark::State& state, int count) { vtest::TimePerItem(state, "per_record", count); }
 
 void BM_FindEntByName(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

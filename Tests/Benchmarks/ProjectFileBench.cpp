@@ -77,11 +77,7 @@ Fixture& FixtureOf(int n) {
   return *f;
 }
 
-void PerItem(benchmark::State& state, int items) {
-  state.SetItemsProcessed(state.iterations() * items);
-  state.counters["per_item"] =
-      benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerItem(benchmark::State& state, int items) { vtest::TimePerItem(state, "per_item", items); }
 
 void BM_SaveProjectFile(benchmark::State& state) {
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));

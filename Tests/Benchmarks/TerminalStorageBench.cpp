@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Benchmarks/BenchCounters.h"
+#include "Support/BenchmarkMain.h"
 
 #include "AutoDataManager.h"
 #include "Support/Captures.h"
@@ -35,7 +36,7 @@ void TimeInsideUndoCopy(benchmark::State& state, CDataManager& dm, int count, Pr
     }
     state.ResumeTiming();
   }
-  vbench::PerItem(state, count, "per_unit");
+  vtest::TimePerItem(state, "per_unit", count);
 }
 
 // A day of 5-minute rain with three dry spells, on the default gage.

@@ -3,8 +3,7 @@
 // its length. The "per_value" counter is the time per value; from 1,000 to
 // 100,000 values it may not grow by more than 20%.
 //
-// Freed memory is kept in the heap (Support/BenchmarkMain.h; run with
-// --system_heap to see the difference).
+// The C library keeps freed memory in the process (Support/BenchmarkMain.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -38,11 +37,7 @@ SysEntity::CEDTimeSeries DatedSeries(int count) {
   return series;
 }
 
-void PerValue(benchmark::State& state, int count) {
-  state.SetItemsProcessed(state.iterations() * count);
-  state.counters["per_value"] =
-      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void PerValue(benchmark::State& state, int count) { vtest::TimePerItem(state, "per_value", count); }
 
 void BM_StoreTimeSeries(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

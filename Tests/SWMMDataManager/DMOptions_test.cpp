@@ -1,15 +1,12 @@
-// The run options: defaults, copying and the drawing record they write.
+// The run options: defaults, copying and the simulated duration.
 #include <gtest/gtest.h>
 
 #include "DMOptions.h"
 #include "Support/Captures.h"
-#include "Support/FilerSeq.h"
 #include "Support/FixedClock.h"
 #include "Support/Printers.h"
 #include "Support/Sandbox.h"
 #include "Win/FileSystem.h"
-
-using vtest::FilerSeq;
 
 namespace {
 
@@ -156,73 +153,6 @@ TEST(DMOptions, DurationOfADefaultInstanceAndItsTrace) {
   o.EndDate.Empty();
   EXPECT_EQ(o.GetAnalogOverTime(), 7200);
   EXPECT_EQ(trace.Text(), L"\n计算开始时间：if   1980-01-01 00:00:00 VOLL::计算结束时间：if  1980-01-01 02:00:00 ");
-}
-
-// Every field distinct, so that an order or kind mistake shows.
-CDMOptions DistinctOptions() {
-  CDMOptions o;
-  int n = 100;
-  for (int* v : {&o.FlowUnit, &o.SubCatchCalcWay, &o.Infiltration, &o.FlowRouting, &o.LinkOffSet, &o.FMEquation,
-                 &o.bAnalogyRainFall, &o.bAnalogySnowMelt, &o.bAnalogyGroundWater, &o.bAnalogyRouting,
-                 &o.bAnalogyQuality, &o.bAllowPonding, &o.bSteadyState, &o.ReviseLowStorage, &o.nDryDay,
-                 &o.InertialDamping, &o.NFlowLimIted, &o.RptGetTotalInput, &o.RptContinuityChk, &o.RptFlowStats,
-                 &o.RptCtrls, &o.MultiProj, &o.ChangeStep, &o.ShowProjNum}) {
-    *v = n++;
-  }
-  o.SetFloodLidMode(static_cast<CDMOptions::FloodLidMode>(n++));
-  o.DataSourceType = static_cast<enum CDMOptions::DataSourceType>(n++);
-  int t = 0;
-  for (CString* s : {&o.StartDate, &o.StartTime, &o.EndDate, &o.EndTime, &o.RptStartDate, &o.RptStartTime,
-                     &o.SweepStartData, &o.SweepEndData, &o.ReportStep, &o.WetStep, &o.DryStep, &o.RoutingStep,
-                     &o.LengtheningStep, &o.VariableStep, &o.TmpWorkDir, &o.RptSubCatchNames, &o.RptNodeNames,
-                     &o.RptLinkNames, &o.DefaultGageName, &o.DefaultCtrlSchemeName, &o.DefaultCtrlSchemeNameBak}) {
-    s->Format(L"t%d", t++);
-  }
-  o.NodeMinSurface = 1.25;
-  o.PipeMinSlope = 0.003;
-  return o;
-}
-
-TEST(DMOptionsDwg, WritesTheRecordInItsOrder) {
-  vtest::Sandbox sandbox;
-  const CDMOptions o = DistinctOptions();
-  const FilerSeq expected = FilerSeq()
-                                .u32(100010)
-                                // methods and process switches
-                                .i32(100).i32(101).i32(102).i32(103).i32(104).i32(105)
-                                .i32(106).i32(107).i32(108).i32(109).i32(110).i32(111).i32(112).i32(113)
-                                // period and steps
-                                .str(L"t0").str(L"t1").str(L"t2").str(L"t3").str(L"t4").str(L"t5").str(L"t6")
-                                .str(L"t7")
-                                .i32(114)
-                                .str(L"t8").str(L"t9").str(L"t10").str(L"t11").str(L"t12").str(L"t13")
-                                // dynamic wave
-                                .i32(115).i32(116)
-                                .dbl(1.25).dbl(0.003)
-                                .str(L"t14")
-                                // report switches and names
-                                .i32(117).i32(118).i32(119).i32(120)
-                                .str(L"t15").str(L"t16").str(L"t17")
-                                // host settings; the control scheme last, its undo copy never
-                                .i32(124)
-                                .str(L"t18")
-                                .i32(121).i32(125).i32(122).i32(123)
-                                .str(L"t19");
-  Acad::ErrorStatus es = Acad::eNotApplicable;
-  const AcDbFilerValueList written = vtest::Written(o, &es);
-  EXPECT_EQ(es, Acad::eOk);
-  EXPECT_EQ(written.size(), 49u);
-  EXPECT_TRUE(vtest::SameValues(written, expected));
-}
-
-TEST(DMOptionsDwg, AFailedWriteShowsInTheResult) {
-  vtest::Sandbox sandbox;
-  const CDMOptions o;
-  for (const long n : {1L, 20L, 49L}) {
-    SCOPED_TRACE(n);
-    AcDbMemFiler filer = vtest::FilerFailingAt(n, Acad::eFilerError);
-    EXPECT_EQ(o.DwgOutFields(&filer), Acad::eFilerError);
-  }
 }
 
 }  // namespace

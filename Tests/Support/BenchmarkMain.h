@@ -1,14 +1,15 @@
-// The main function of the benchmark programs. Freed memory is kept in the
-// process, as a long-running host keeps its heap: otherwise glibc hands the
-// pages of the larger sizes back to the system after every iteration, and the
-// time of those sizes (only) would include faulting them in again. Run with
-// --system_heap to see that. Header-only: only the benchmarks include it.
+// What the benchmark programs share: the time-per-item counter and a main
+// that runs every size in one allocator regime. The C library is told to
+// keep freed memory in the process, as a long-running host keeps its heap;
+// otherwise glibc hands the pages of the larger sizes back after every
+// iteration and their time (only) would include faulting them in again. Run
+// a program with --system_heap to see that.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
 #include <cstring>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,22 +17,31 @@
 
 namespace vtest {
 
+// Reports `count` items per iteration and the counter `name`: the time per item.
+inline void TimePerItem(benchmark::State& state, const std::string& name, long long count) {
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters[name] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Every size in the same allocator regime: freed memory stays in the heap.
 inline void KeepFreedHeap() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc takes: blocks below it come from the heap
-  mallopt(M_TRIM_THRESHOLD, INT_MAX);   // the heap's top is not handed back (large models too)
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);   // the heap's top is not handed back
 #endif
 }
 
-// Runs the registered benchmarks with Google Benchmark's arguments and
-// --system_heap.
+// The programs' main: --system_heap leaves the allocator as it is.
 inline int RunBenchmarks(int argc, char** argv) {
   bool systemHeap = false;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--system_heap") == 0) systemHeap = true;
-    else argv[kept++] = argv[i];
+    if (std::strcmp(argv[i], "--system_heap") == 0) {
+      systemHeap = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
   }
   argc = kept;
   if (!systemHeap) KeepFreedHeap();
