@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "Arx/AcDbCore.h"
 #include "Arx/AcDbDictionary.h"
@@ -101,7 +102,8 @@ class AcDbDatabase {
 
   Adesk::UInt32 m_serial;
   Adesk::UInt64 m_nextHandle;
-  std::map<Adesk::UInt64, std::unique_ptr<AcDbObject>> m_objects;  // by handle
+  // By handle, hashed: an open costs the same in a drawing of any size.
+  std::unordered_map<Adesk::UInt64, std::unique_ptr<AcDbObject>> m_objects;
   AcDbObjectId m_nodId;
   CString m_dwgName = L"Drawing1.dwg";
   int m_openLevels = 0;
