@@ -122,18 +122,18 @@ class SWMMDM_API CEDLidEdit : public CDBase {
   // DoExchange names its keys itself.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
-    visit(L"sLidcontrl", self.sLidcontrl);
+    visit(L"sLidcontrl", self.sLidcontrl, kTrimmed);
     visit(L"nRepUnits", self.nRepUnits);
-    visit(L"bIs", self.bIs);
+    visit(L"bIs", self.bIs, kYesNo1);
     visit(L"bRecArea", self.bRecArea);
     visit(L"dUnitArea", self.dUnitArea);
     visit(L"dPercent", self.dPercent);
     visit(L"dWidth", self.dWidth);
     visit(L"dInitPercent", self.dInitPercent);
     visit(L"dAreaPercent", self.dAreaPercent);
-    visit(L"bOut", self.bOut);
-    visit(L"sRetFile", self.sRetFile);
-    visit(L"bSw", self.bSw);
+    visit(L"bOut", self.bOut, kYesNo0);
+    visit(L"sRetFile", self.sRetFile, kTrimmed);
+    visit(L"bSw", self.bSw, kYesNo1);
     visit(L"dStardRainFall", self.dStardRainFall);
     visit(L"sDrainTo", self.sDrainTo, kDroppedOnRead);  // set at run time only
   }
