@@ -84,12 +84,14 @@ struct FieldList {
   // list or a nested record, else the filer's status after the last value.
   template <class Rec>
   static Acad::ErrorStatus Read(AcDbDwgFiler* filer, Rec& rec) {
-    Acad::ErrorStatus stop = Acad::eOk;
-    Rec::Fields(rec, [filer, &stop](LPCTSTR, auto& field, unsigned rules = 0) {
-      if (stop != Acad::eOk || (rules & kNotInDrawing)) return;
-      stop = (rules & kDroppedOnRead) ? ReadDropped(filer, field) : ReadField(filer, field);
-    });
-    return stop != Acad::eOk ? stop : filer->filerStatus();
+    return ReadListed(filer, rec, nullptr);
+  }
+
+  // As Read, for the listed fields that come after `field` (one of the
+  // record's own): an older layout whose earlier part the record reads itself.
+  template <class Rec, class Field>
+  static Acad::ErrorStatus ReadAfter(AcDbDwgFiler* filer, Rec& rec, const Field& field) {
+    return ReadListed(filer, rec, &field);
   }
 
   // ------------------------------------------------------------ two records
@@ -171,6 +173,22 @@ struct FieldList {
   }
 
  private:
+  // Reads the listed fields, only those after the field at `after` when one is given.
+  template <class Rec>
+  static Acad::ErrorStatus ReadListed(AcDbDwgFiler* filer, Rec& rec, const void* after) {
+    Acad::ErrorStatus stop = Acad::eOk;
+    bool reading = after == nullptr;
+    Rec::Fields(rec, [&](LPCTSTR, auto& field, unsigned rules = 0) {
+      if (!reading) {
+        reading = static_cast<const void*>(&field) == after;
+        return;
+      }
+      if (stop != Acad::eOk || (rules & kNotInDrawing)) return;
+      stop = (rules & kDroppedOnRead) ? ReadDropped(filer, field) : ReadField(filer, field);
+    });
+    return stop != Acad::eOk ? stop : filer->filerStatus();
+  }
+
   // The most fields a list may hold (a longer list fails ForEachPair at once).
   static constexpr std::size_t kMaxFields = 40;
 
