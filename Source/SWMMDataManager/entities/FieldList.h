@@ -23,8 +23,8 @@
 //   AcCmColor         its colour index (integer)  Int32 colour index       exactly
 //   CStringArray      PX_TextList                 WriteTextList            each text ignoring case
 //   AcArray<double>   PX_DoubleList               WriteDoubleList          each value within 0.001
-//   CArray<record>    PX_Records                  WriteRecordBlocks        IsArrayEqual
-//   a record          its child section `key`     its whole block          its operator==
+//   CArray<record>    PX_Records                  WriteRecordBlocks        IsArrayEqual (position by position)
+//   a record          its child section `key`     its whole block          its operator== (or !=)
 //
 // Reading follows the shared rules of DwgFields.h: a value is taken only from
 // a read that succeeded and the reading goes on after a failed one; a list or
@@ -60,6 +60,13 @@ struct IsRecordList<CArray<T, ARG>> : std::true_type {};
 
 template <class T, class U>
 constexpr bool Is = std::is_same_v<std::remove_const_t<T>, U>;
+
+// Records that offer operator== (the others offer only operator!=).
+template <class T, class = void>
+struct HasEquality : std::false_type {};
+template <class T>
+struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
+    : std::true_type {};
 
 }  // namespace field_kind
 
@@ -320,9 +327,11 @@ struct FieldList {
       }
       return true;
     } else if constexpr (field_kind::IsRecordList<T>::value) {
-      return IsArrayEqual(a, b);
-    } else {
+      return (rules & kAnyOrder) ? SameItemsInAnyOrder(a, b) : IsArrayEqual(a, b);
+    } else if constexpr (field_kind::HasEquality<T>::value) {
       return a == b;
+    } else {
+      return !(a != b);
     }
   }
 };

@@ -16,6 +16,7 @@ enum FieldRule : unsigned {
   kDroppedOnRead = 1u << 5,   // in the drawing block, but read and dropped: the field keeps its value
   kNotCompared = 1u << 6,     // operator== leaves it out
   kExact = 1u << 7,           // compared exactly: doubles without tolerance, texts with case
+  kAnyOrder = 1u << 8,        // a list compared regardless of order and repetitions (SameItemsInAnyOrder)
 };
 
 // The drivers of the field lists; a record with a list names it a friend.
