@@ -8,6 +8,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -87,9 +88,32 @@ class SWMMDM_API CEDUnitHyd : public CEntDataBase {
       bInited = 1;
       return true;
     }
-    // The eighteen parameters in field order, for the persistent forms.
+
+    friend struct FieldList;
+    // The fields in stored order (FieldList.h).
     template <class Self, class Visit>
-    static void ForEachParameter(Self& self, Visit&& visit);
+    static void Fields(Self& self, Visit&& visit) {
+      visit(L"nMoth", self.nMoth);
+      visit(L"bInited", self.bInited, kYesNo1);
+      visit(L"dSMax", self.dSMax);
+      visit(L"dSDrec", self.dSDrec);
+      visit(L"dSDo", self.dSDo);
+      visit(L"dMMax", self.dMMax);
+      visit(L"dMDrec", self.dMDrec);
+      visit(L"dMDo", self.dMDo);
+      visit(L"dLMax", self.dLMax);
+      visit(L"dLDrec", self.dLDrec);
+      visit(L"dLDo", self.dLDo);
+      visit(L"dSR", self.dSR);
+      visit(L"dST", self.dST);
+      visit(L"dSK", self.dSK);
+      visit(L"dMR", self.dMR);
+      visit(L"dMT", self.dMT);
+      visit(L"dMK", self.dMK);
+      visit(L"dLR", self.dLR);
+      visit(L"dLT", self.dLT);
+      visit(L"dLK", self.dLK);
+    }
 
     int nMoth = 13;      // month 1 to 12; 13 every month
     int bInited = 0;     // 1 once any parameter has been set
@@ -115,8 +139,8 @@ class SWMMDM_API CEDUnitHyd : public CEntDataBase {
 
   // No rain gage, no month records.
   CEDUnitHyd();
+  // Copy the base part, the rain gage and the month records.
   CEDUnitHyd(const CEDUnitHyd& other);
-  // Copies the base part, the rain gage and the month records.
   CEDUnitHyd& operator=(const CEDUnitHyd& other);
   ~CEDUnitHyd() override;
 
