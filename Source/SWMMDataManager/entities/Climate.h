@@ -136,7 +136,7 @@ class SWMMDM_API CSwmmEvaporation {
 
  private:
   SysEntity::EvaporationDataSource m_source = SysEntity::eEvapSrcConstant;  // 0 constant ... 4 monthly
-  double m_rate = 0.0;                        // the constant rate (mm/day, or in/day)
+  double m_rate = 0.0;                        // the constant rate (mm/day or in/day)
   CString m_curve;                            // name of the evaporation time series
   AcArray<double> m_panCoeffs;                // monthly pan coefficients (climate-file source)
   AcArray<double> m_monthly;                  // monthly rates (monthly source)
@@ -172,7 +172,7 @@ class SWMMDM_API CSwmmWindSpeed {
 
  private:
   SysEntity::WindSpeedDataSource m_source = SysEntity::eWindSrcMonthly;  // 0 climate file, 1 monthly values
-  // Average speed of each month, January first (km/h, or mph); twelve 0.0.
+  // Average speed of each month, January first (km/h or mph); twelve 0.0.
   AcArray<double> m_monthly = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 };
 
@@ -208,10 +208,10 @@ class SWMMDM_API CSwmmSnowmelt {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  double m_snowTemp = 0.0;       // air temperature at which precipitation falls as snow (deg C, or deg F)
+  double m_snowTemp = 0.0;       // air temperature at which precipitation falls as snow (deg C or deg F)
   double m_ati = 0.5;            // antecedent temperature index weight
   double m_rnm = 0.6;            // negative melt ratio
-  double m_elev = 0.0;           // average elevation (m, or ft)
+  double m_elev = 0.0;           // average elevation (m or ft)
   double m_latitude = 50.0;      // latitude (degrees)
   double m_longitudeCorr = 0.0;  // longitude correction (minutes)
 };

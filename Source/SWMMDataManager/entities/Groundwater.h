@@ -78,14 +78,14 @@ class SWMMDM_API CEDGroundwater : public CDBase {
 
   CString aquifer;          // aquifer under the subcatchment
   CString node = L"*";      // node receiving groundwater flow; "*" none
-  double surfElev = 0.0;    // ground surface elevation (m, or ft)
+  double surfElev = 0.0;    // ground surface elevation (m or ft)
   double a1 = 0.0;          // groundwater flow coefficient
   double b1 = 0.0;          // groundwater flow exponent
   double a2 = 0.0;          // surface water flow coefficient
   double b2 = 0.0;          // surface water flow exponent
   double a3 = 0.0;          // surface water - groundwater interaction coefficient
-  double fixedDepth = 0.0;  // fixed surface water depth at the receiving node (m, or ft)
-  double nodeElev = 0.0;    // threshold groundwater elevation (m, or ft)
+  double fixedDepth = 0.0;  // fixed surface water depth at the receiving node (m or ft)
+  double nodeElev = 0.0;    // threshold groundwater elevation (m or ft)
 };
 
 }  // namespace SysEntity

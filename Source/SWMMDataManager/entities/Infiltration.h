@@ -58,8 +58,8 @@ class SWMMDM_API CGrnAmpt : public CDBase {
     visit(L"InitLoss", self.InitLoss);
   }
 
-  double S = 88.9;          // capillary suction head (mm, or in)
-  double Ks = 3.3;          // saturated hydraulic conductivity (mm/h, or in/h)
+  double S = 88.9;          // capillary suction head (mm or in)
+  double Ks = 3.3;          // saturated hydraulic conductivity (mm/h or in/h)
   double InitLoss = 0.116;  // initial moisture deficit (fraction)
 };
 
@@ -111,8 +111,8 @@ class SWMMDM_API CHorton : public CDBase {
     visit(L"maxArea", self.maxArea);
   }
 
-  double fmax = 51.0;      // maximum infiltration rate (mm/h, or in/h)
-  double fmin = 3.3;       // minimum infiltration rate (mm/h, or in/h)
+  double fmax = 51.0;      // maximum infiltration rate (mm/h or in/h)
+  double fmin = 3.3;       // minimum infiltration rate (mm/h or in/h)
   double decay = 4.0;      // decay constant (1/h)
   double HTdryTime = 7.0;  // drying time (days)
   double maxArea = 0.0;    // maximum infiltration volume (mm, or in; 0: none)
@@ -159,7 +159,7 @@ class SWMMDM_API CCURVE_NUMBER : public CDBase {
   }
 
   int CurveNum = 3;               // SCS curve number
-  double CNTransmissivity = 3.3;  // hydraulic conductivity (mm/h, or in/h); kept and stored only
+  double CNTransmissivity = 3.3;  // hydraulic conductivity (mm/h or in/h); kept and stored only
   double CNDryTime = 4.0;         // drying time (days)
 };
 

@@ -143,7 +143,7 @@ class SWMMDM_API CDwfInflow : public CDBase {
     visit(L"type", self.type);
   }
 
-  double avgValue = 0.0;                         // average dry-weather value (flow units, or concentration)
+  double avgValue = 0.0;                         // average dry-weather value (a flow, or a pollutant's concentration)
   CString Pattern1, Pattern2, Pattern3, Pattern4;  // time patterns scaling the average; "" none
   InflowType type = static_cast<InflowType>(0);  // kept and stored; nothing reads it
 };
@@ -185,7 +185,7 @@ class SWMMDM_API CRdiiInflow : public CDBase {
   }
 
   CString unitHyd;     // unit hydrograph group
-  double area = 0.0;   // contributing sewershed area (ha, or acres)
+  double area = 0.0;   // contributing sewershed area (ha or acres)
 };
 
 }  // namespace SysEntity

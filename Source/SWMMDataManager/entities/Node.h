@@ -163,10 +163,10 @@ class SWMMDM_API CEDNode : public CNode {
     visit(L"pondedArea", self.pondedArea);
   }
 
-  double fullDepth = 3.0;       // depth from the invert to the ground (m, or ft)
-  double initDepth = 0.0;       // initial water depth (m, or ft)
-  double surDepth = 0.0;        // surcharge depth above the ground (m, or ft)
-  double pondedArea = 10000.0;  // area of ponding (m2, or ft2)
+  double fullDepth = 3.0;       // depth from the invert to the ground (m or ft)
+  double initDepth = 0.0;       // initial water depth (m or ft)
+  double surDepth = 0.0;        // surcharge depth above the ground (m or ft)
+  double pondedArea = 10000.0;  // area of ponding (m2 or ft2)
 };
 
 // An outfall (kind 1).
@@ -216,7 +216,7 @@ class SWMMDM_API CEDOutfall : public CNode {
 
   int hasFlapGate = 0;                // yes/no: a flap (tide) gate
   OutfallType type = eOutfallNormal;  // boundary condition
-  double fixedStage = 0.0;            // stage of a fixed outfall (m, or ft)
+  double fixedStage = 0.0;            // stage of a fixed outfall (m or ft)
   CString tideCurve = L"*";           // tidal curve; "*" none
   CString stageSeries = L"*";         // stage time series; "*" none
 };
@@ -286,16 +286,16 @@ class SWMMDM_API CEDDivider : public CNode {
     visit(L"cWeir", self.cWeir);
   }
 
-  double fullDepth = 1.0;             // depth from the invert to the ground (m, or ft)
-  double initDepth = 0.0;             // initial water depth (m, or ft)
-  double surDepth = 0.0;              // surcharge depth (m, or ft)
-  double pondedArea = 0.0;            // area of ponding (m2, or ft2)
+  double fullDepth = 1.0;             // depth from the invert to the ground (m or ft)
+  double initDepth = 0.0;             // initial water depth (m or ft)
+  double surDepth = 0.0;              // surcharge depth (m or ft)
+  double pondedArea = 0.0;            // area of ponding (m2 or ft2)
   CString link = L"*";                // link receiving the diverted flow; "*" none
   DividerType type = eDividerCutoff;  // kind of divider
   double CutFlow = 0.0;               // cutoff flow (flow units)
   CString flowCurve = L"*";           // diversion curve of a tabular divider; "*" none
   double qMin = 0.0;                  // minimum flow diverted by a weir divider (flow units)
-  double dhMax = 0.0;                 // maximum head of a weir divider (m, or ft)
+  double dhMax = 0.0;                 // maximum head of a weir divider (m or ft)
   double cWeir = 0.0;                 // discharge coefficient of a weir divider
 };
 
@@ -387,15 +387,15 @@ class SWMMDM_API CEDStorage : public CNode {
     visit(L"DelayTime", self.DelayTime);
   }
 
-  double fullDepth = 1.0;           // maximum depth (m, or ft)
-  double initDepth = 0.0;           // initial water depth (m, or ft)
-  double pondedArea = 0.0;          // area of ponding (m2, or ft2)
+  double fullDepth = 1.0;           // maximum depth (m or ft)
+  double initDepth = 0.0;           // initial water depth (m or ft)
+  double pondedArea = 0.0;          // area of ponding (m2 or ft2)
   double fEvap = 0.0;               // fraction of the evaporation rate that applies
   CGrnAmpt infil;                   // seepage (Green-Ampt parameters)
   StorageType stoType = eStorageTabular;  // how the area depends on depth
   double aCoeff = 1000.0;           // coefficient of the functional relation
   double aExpon = 0.0;              // exponent of the functional relation
-  double aConst = 0.0;              // constant of the functional relation (m2, or ft2)
+  double aConst = 0.0;              // constant of the functional relation (m2 or ft2)
   CString aCurve = L"*";            // storage curve (depth against area); "*" none
   int IsLastStorage = 0;            // non-zero: a terminal storage unit
   SysEntity::UsingSpeedType UsingSpeedType = eUseBySpeed;  // how SpeedOrTime is read

@@ -112,8 +112,8 @@ class SWMMDM_API CEDSubCatchData : public CDBase {
   double fracImperv = 70.0;   // impervious share of the area, percent
   double ImperN = 0.01;       // Manning's n, impervious area
   double perN = 0.24;         // Manning's n, pervious area
-  double ImperSto = 1.27;     // depression storage, impervious area (mm, or in)
-  double perSto = 5.0;        // depression storage, pervious area (mm, or in)
+  double ImperSto = 1.27;     // depression storage, impervious area (mm or in)
+  double perSto = 5.0;        // depression storage, pervious area (mm or in)
   double fracNoSto = 25.0;    // impervious share without depression storage, percent
   RunoffRoutingType subCalType = eRouteToOutlet;  // internal routing
   double fraCal = 100.0;      // share of runoff routed internally, percent

@@ -117,15 +117,15 @@ class SWMMDM_API CEDUnitHyd : public CEntDataBase {
 
     int nMoth = 13;      // month 1 to 12; 13 every month
     int bInited = 0;     // 1 once any parameter has been set
-    double dSMax = 0.0;  // short term: maximum initial abstraction depth
-    double dSDrec = 0.0; // short term: recovery rate of the abstraction
-    double dSDo = 0.0;   // short term: initial abstraction depth at the start
-    double dMMax = 0.0;  // medium term: maximum initial abstraction depth
-    double dMDrec = 0.0; // medium term: recovery rate
-    double dMDo = 0.0;   // medium term: starting depth
-    double dLMax = 0.0;  // long term: maximum initial abstraction depth
-    double dLDrec = 0.0; // long term: recovery rate
-    double dLDo = 0.0;   // long term: starting depth
+    double dSMax = 0.0;  // short term: maximum initial abstraction depth (mm or in)
+    double dSDrec = 0.0; // short term: recovery rate of the abstraction (1/day)
+    double dSDo = 0.0;   // short term: initial abstraction depth at the start (mm or in)
+    double dMMax = 0.0;  // medium term: maximum initial abstraction depth (mm or in)
+    double dMDrec = 0.0; // medium term: recovery rate (1/day)
+    double dMDo = 0.0;   // medium term: starting depth (mm or in)
+    double dLMax = 0.0;  // long term: maximum initial abstraction depth (mm or in)
+    double dLDrec = 0.0; // long term: recovery rate (1/day)
+    double dLDo = 0.0;   // long term: starting depth (mm or in)
     double dSR = 0.0;    // short term: R, fraction of rain that becomes RDII
     double dST = 0.0;    // short term: T, time to peak (hours)
     double dSK = 0.0;    // short term: K, recession limb / time to peak
