@@ -204,6 +204,45 @@ TYPED_TEST(EverySubRecord, MovesKeepPlaceholders) {
   EXPECT_EQ(Stored(values[0]), stored);
 }
 
+// ---------------------------------------------------------------- nested placeholders
+
+// The sample with every sub-record it holds directly made a placeholder
+// (loaded from its own exchange with every initialised flag 0).
+template <class Record>
+Record WithPlaceholders(const Record& sample) {
+  std::string xml = vtest::StoreRecordXml(const_cast<Record&>(sample));
+  const std::string set = "<bInited>1</bInited>";
+  for (size_t at = xml.find(set); at != std::string::npos; at = xml.find(set, at)) {
+    xml.replace(at, set.size(), "<bInited>0</bInited>");
+  }
+  Record loaded;
+  EXPECT_EQ(vtest::LoadRecordXml(loaded, xml), 1);
+  return loaded;
+}
+
+// The records that hold sub-records of their own (not in lists).
+using HoldersOfSubRecords =
+    ::testing::Types<Case<CEDNode, SampleJunction>, Case<CEDStorage, SampleStorage>,
+                     Case<CEDSubcatch, SampleSubcatch>, Case<CEDLanduse, SampleLanduse>>;
+
+template <class C>
+class EveryHolder : public ::testing::Test {};
+TYPED_TEST_SUITE(EveryHolder, HoldersOfSubRecords);
+
+// A copy starts from a new record's defaults and then assigns, so a nested
+// placeholder leaves the new record's default sub-record there (its kind
+// included), just as assigning onto a new record does.
+TYPED_TEST(EveryHolder, CopiesOfPlaceholdersKeepDefaultSubRecords) {
+  using Record = typename TypeParam::Record;
+  const Record holder = WithPlaceholders(TypeParam::Sample());
+  ASSERT_NE(Stored(holder), Stored(TypeParam::Sample())) << "no sub-record became a placeholder";
+  Record assigned;
+  assigned = holder;
+  const Record copy(holder);
+  EXPECT_EQ(Stored(copy), Stored(assigned));
+  EXPECT_NE(Stored(copy), Stored(holder));
+}
+
 // ---------------------------------------------------------------- drawing blocks
 
 TYPED_TEST(EveryDrawnRecord, ReadsBackToTheSameValues) {
