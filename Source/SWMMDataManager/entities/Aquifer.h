@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -65,6 +66,24 @@ class SWMMDM_API CEDAquifer : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"porosity", self.porosity);
+    visit(L"wiltingPoint", self.wiltingPoint);
+    visit(L"fieldCapacity", self.fieldCapacity);
+    visit(L"conductivity", self.conductivity);
+    visit(L"conductSlope", self.conductSlope);
+    visit(L"tensionSlope", self.tensionSlope);
+    visit(L"upperEvapFrac", self.upperEvapFrac);
+    visit(L"lowerEvapDepth", self.lowerEvapDepth);
+    visit(L"lowerLossCoeff", self.lowerLossCoeff);
+    visit(L"bottomElev", self.bottomElev);
+    visit(L"waterTableElev", self.waterTableElev);
+    visit(L"upperMoisture", self.upperMoisture);
+  }
+
   double porosity = 0.5;          // volume of voids / total soil volume
   double wiltingPoint = 0.15;     // moisture content at wilting point (fraction)
   double fieldCapacity = 0.3;     // moisture content at field capacity (fraction)

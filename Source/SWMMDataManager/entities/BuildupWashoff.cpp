@@ -4,10 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -46,25 +43,16 @@ const wchar_t* NormalizerKeyword(NormalizerType type) { return KeywordAt(kNormal
 
 const wchar_t* CEDBuildup::FuncKeyword(BuildupType type) { return KeywordAt(kBuildupKeywords, type); }
 
-CEDBuildup::CEDBuildup() {
-  for (INT_PTR i = 0; i < kCoeffCount; ++i) Dblcoeff.Add(L"0");
+CStringArray CEDBuildup::ZeroCoefficients() {
+  CStringArray coeffs;
+  for (INT_PTR i = 0; i < kCoeffCount; ++i) coeffs.Add(L"0");
+  return coeffs;
 }
 
-CEDBuildup::CEDBuildup(const CEDBuildup& other) { *this = other; }
-
+CEDBuildup::CEDBuildup() = default;
+CEDBuildup::CEDBuildup(const CEDBuildup& other) = default;
+CEDBuildup& CEDBuildup::operator=(const CEDBuildup& other) = default;
 CEDBuildup::~CEDBuildup() = default;
-
-CEDBuildup& CEDBuildup::operator=(const CEDBuildup& other) {
-  if (this == &other) return *this;
-  Pollut = other.Pollut;
-  Normalizer = other.Normalizer;
-  FuncType = other.FuncType;
-  Dblcoeff.RemoveAll();
-  Dblcoeff.Append(other.Dblcoeff);
-  MaxDays = other.MaxDays;
-  Initbuildup = other.Initbuildup;
-  return *this;
-}
 
 int CEDBuildup::GetDblcoeff(CStringArray& coeffs) const {
   if (Dblcoeff.GetSize() == kCoeffCount) {
@@ -101,98 +89,36 @@ int CEDBuildup::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDBuildup::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeString(Pollut);
-  filer->writeInt32(Normalizer);
-  filer->writeInt32(FuncType);
-  WriteTextList(filer, Dblcoeff);
-  filer->writeDouble(MaxDays);
-  filer->writeDouble(Initbuildup);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
-Acad::ErrorStatus CEDBuildup::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, Pollut);
-  ReadInt32As(filer, Normalizer);
-  ReadInt32As(filer, FuncType);
-  // A damaged count or text ends the read; the list is replaced only when read whole.
-  es = ReadTextList(filer, Dblcoeff);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, MaxDays);
-  ReadValue(filer, Initbuildup);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDBuildup::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadVersioned(filer, *this); }
 
-bool CEDBuildup::operator==(const CEDBuildup& other) const {
-  if (Pollut.CompareNoCase(other.Pollut) != 0 || Normalizer != other.Normalizer || FuncType != other.FuncType) {
-    return false;
-  }
-  if (Dblcoeff.GetSize() != other.Dblcoeff.GetSize()) return false;
-  for (INT_PTR i = 0; i < Dblcoeff.GetSize(); ++i) {
-    if (Dblcoeff[i].CompareNoCase(other.Dblcoeff[i]) != 0) return false;
-  }
-  return NearlyEqual(MaxDays, other.MaxDays) && NearlyEqual(Initbuildup, other.Initbuildup);
-}
+bool CEDBuildup::operator==(const CEDBuildup& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDWashoff
 
 const wchar_t* CEDWashoff::FuncKeyword(WashoffType type) { return KeywordAt(kWashoffKeywords, type); }
 
 CEDWashoff::CEDWashoff() = default;
-
-CEDWashoff::CEDWashoff(const CEDWashoff& other) { *this = other; }
-
+CEDWashoff::CEDWashoff(const CEDWashoff& other) = default;
+CEDWashoff& CEDWashoff::operator=(const CEDWashoff& other) = default;
 CEDWashoff::~CEDWashoff() = default;
-
-CEDWashoff& CEDWashoff::operator=(const CEDWashoff& other) {
-  if (this == &other) return *this;
-  Pollut = other.Pollut;
-  FuncType = other.FuncType;
-  Coeff = other.Coeff;
-  Expon = other.Expon;
-  SweepEffic = other.SweepEffic;
-  BmpEffic = other.BmpEffic;
-  return *this;
-}
 
 bool CEDWashoff::SetPollut(CString name) { return TakePollut(name, Pollut); }
 
 int CEDWashoff::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // the owner always hands a section; nothing to do without one
-  PX_TrimmedString(px, L"WashoffPollut", Pollut);
-  PX_Enum(px, L"WashoffFuncType", FuncType);
-  PX_Double(px, L"WashoffCoeff", Coeff);
-  PX_Double(px, L"WashoffExpon", Expon);
-  PX_Double(px, L"WashoffSweepEffic", SweepEffic);
-  PX_Double(px, L"WashoffBmpEffic", BmpEffic);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CEDWashoff::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeString(Pollut);
-  filer->writeInt32(FuncType);
-  for (double v : {Coeff, Expon, SweepEffic, BmpEffic}) filer->writeDouble(v);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
-Acad::ErrorStatus CEDWashoff::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, Pollut);
-  ReadInt32As(filer, FuncType);
-  for (double* v : {&Coeff, &Expon, &SweepEffic, &BmpEffic}) ReadValue(filer, *v);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDWashoff::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadVersioned(filer, *this); }
 
-bool CEDWashoff::operator==(const CEDWashoff& other) const {
-  return Pollut.Compare(other.Pollut) == 0 && FuncType == other.FuncType && NearlyEqual(Coeff, other.Coeff) &&
-         NearlyEqual(Expon, other.Expon) && NearlyEqual(SweepEffic, other.SweepEffic) &&
-         NearlyEqual(BmpEffic, other.BmpEffic);
-}
+bool CEDWashoff::operator==(const CEDWashoff& other) const { return FieldList::Equal(*this, other); }
 
 }  // namespace SysEntity

@@ -7,6 +7,7 @@
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -88,12 +89,29 @@ class SWMMDM_API CEDBuildup final {
   bool operator!=(const CEDBuildup& other) const { return !(*this == other); }
 
  private:
-  CString Pollut;                             // pollutant name
-  NormalizerType Normalizer = eNormalizerArea;  // per area or per curb length
-  BuildupType FuncType = eBuildupExp;         // build-up function
-  CStringArray Dblcoeff;                      // the three function coefficients, as texts
-  double MaxDays = 0.0;                       // maximum days of build-up
-  double Initbuildup = 0.0;                   // initial build-up
+  friend struct FieldList;
+  // The fields in the order of the drawing block (FieldList.h). The exchange
+  // holds the maximum days before the coefficients, so DoExchange names its
+  // keys itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"BuildupPollut", self.Pollut, kTrimmed);
+    visit(L"BuildupNormalizer", self.Normalizer);
+    visit(L"BuildupFuncType", self.FuncType);
+    visit(L"BuildupDblcoeff", self.Dblcoeff);
+    visit(L"BuildupMaxDays", self.MaxDays);
+    visit(L"BuildupInitbuildup", self.Initbuildup);
+  }
+
+  // Three coefficients "0".
+  static CStringArray ZeroCoefficients();
+
+  CString Pollut;                                 // pollutant name
+  NormalizerType Normalizer = eNormalizerArea;    // per area or per curb length
+  BuildupType FuncType = eBuildupExp;             // build-up function
+  CStringArray Dblcoeff = ZeroCoefficients();     // the three function coefficients, as texts
+  double MaxDays = 0.0;                           // maximum days of build-up
+  double Initbuildup = 0.0;                       // initial build-up
 };
 
 class SWMMDM_API CEDWashoff final {
@@ -149,6 +167,18 @@ class SWMMDM_API CEDWashoff final {
   bool operator!=(const CEDWashoff& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"WashoffPollut", self.Pollut, kTrimmed | kExact);
+    visit(L"WashoffFuncType", self.FuncType);
+    visit(L"WashoffCoeff", self.Coeff);
+    visit(L"WashoffExpon", self.Expon);
+    visit(L"WashoffSweepEffic", self.SweepEffic);
+    visit(L"WashoffBmpEffic", self.BmpEffic);
+  }
+
   CString Pollut;                      // pollutant name
   WashoffType FuncType = eWashoffExp;  // wash-off function
   double Coeff = 0.0;                  // wash-off coefficient

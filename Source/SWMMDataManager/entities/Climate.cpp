@@ -63,7 +63,7 @@ Acad::ErrorStatus ReadClimateVersion(AcDbDwgFiler* filer) {
 
 // ---------------------------------------------------------------- CSwmmTemperature
 
-CSwmmTemperature::CSwmmTemperature() : m_source(SysEntity::eTempSrcNone), m_readFromDate(false) {}
+CSwmmTemperature::CSwmmTemperature() = default;
 
 int CSwmmTemperature::DoExchange(CXTPPropExchange* px) {
   return SysEntity::PX_ChildSection(px, L"Temperature", [this](CXTPPropExchange* s) {
@@ -98,7 +98,7 @@ Acad::ErrorStatus CSwmmTemperature::DwgInFields(AcDbDwgFiler* filer) {
 
 // ---------------------------------------------------------------- CSwmmEvaporation
 
-CSwmmEvaporation::CSwmmEvaporation() : m_source(SysEntity::eEvapSrcConstant), m_rate(0.0), m_dryOnly(false) {}
+CSwmmEvaporation::CSwmmEvaporation() = default;
 
 int CSwmmEvaporation::DoExchange(CXTPPropExchange* px) {
   return SysEntity::PX_ChildSection(px, L"Evaporation", [this](CXTPPropExchange* s) {
@@ -139,9 +139,7 @@ Acad::ErrorStatus CSwmmEvaporation::DwgInFields(AcDbDwgFiler* filer) {
 
 // ---------------------------------------------------------------- CSwmmWindSpeed
 
-CSwmmWindSpeed::CSwmmWindSpeed() : m_source(SysEntity::eWindSrcMonthly) {
-  for (int i = 0; i < kMonthCount; ++i) m_monthly.append(0.0);
-}
+CSwmmWindSpeed::CSwmmWindSpeed() = default;
 
 int CSwmmWindSpeed::DoExchange(CXTPPropExchange* px) {
   return SysEntity::PX_ChildSection(px, L"WindSpeed", [this](CXTPPropExchange* s) {
@@ -168,8 +166,7 @@ Acad::ErrorStatus CSwmmWindSpeed::DwgInFields(AcDbDwgFiler* filer) {
 
 // ---------------------------------------------------------------- CSwmmSnowmelt
 
-CSwmmSnowmelt::CSwmmSnowmelt()
-    : m_snowTemp(0.0), m_ati(0.5), m_rnm(0.6), m_elev(0.0), m_latitude(50.0), m_longitudeCorr(0.0) {}
+CSwmmSnowmelt::CSwmmSnowmelt() = default;
 
 int CSwmmSnowmelt::DoExchange(CXTPPropExchange* px) {
   return SysEntity::PX_ChildSection(px, L"Snowmelt", [this](CXTPPropExchange* s) {
@@ -199,8 +196,7 @@ Acad::ErrorStatus CSwmmSnowmelt::DwgInFields(AcDbDwgFiler* filer) {
 
 // ---------------------------------------------------------------- CSwmmAreaDeficit
 
-CSwmmAreaDeficit::CSwmmAreaDeficit()
-    : m_imperviousType(SysEntity::eAreaDeficitCurveDefault), m_perviousType(SysEntity::eAreaDeficitCurveDefault) {}
+CSwmmAreaDeficit::CSwmmAreaDeficit() = default;
 
 int CSwmmAreaDeficit::DoExchange(CXTPPropExchange* px) {
   return SysEntity::PX_ChildSection(px, L"AreaDeficit", [this](CXTPPropExchange* s) {

@@ -91,10 +91,10 @@ class SWMMDM_API CSwmmTemperature {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  SysEntity::TemperatureDataSource m_source;  // 0 none, 1 time series, 2 climate file
+  SysEntity::TemperatureDataSource m_source = SysEntity::eTempSrcNone;  // 0 none, 1 time series, 2 climate file
   CString m_curve;                            // name of the temperature time series
   CString m_climateFile;                      // path of the climate file
-  bool m_readFromDate;                        // whether the climate file is read from m_startDate
+  bool m_readFromDate = false;                // whether the climate file is read from m_startDate
   CString m_startDate;                        // date from which the climate file is read
 };
 
@@ -135,12 +135,12 @@ class SWMMDM_API CSwmmEvaporation {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  SysEntity::EvaporationDataSource m_source;  // 0 constant ... 4 monthly
-  double m_rate;                              // the constant rate
+  SysEntity::EvaporationDataSource m_source = SysEntity::eEvapSrcConstant;  // 0 constant ... 4 monthly
+  double m_rate = 0.0;                        // the constant rate (mm/day or in/day)
   CString m_curve;                            // name of the evaporation time series
   AcArray<double> m_panCoeffs;                // monthly pan coefficients (climate-file source)
   AcArray<double> m_monthly;                  // monthly rates (monthly source)
-  bool m_dryOnly;                             // evaporation only in dry periods
+  bool m_dryOnly = false;                     // evaporation only in dry periods
   CString m_recoveryPattern;                  // name of the monthly soil recovery pattern
 };
 
@@ -171,8 +171,9 @@ class SWMMDM_API CSwmmWindSpeed {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  SysEntity::WindSpeedDataSource m_source;  // 0 climate file, 1 monthly values
-  AcArray<double> m_monthly;                // average speed of each month, January first
+  SysEntity::WindSpeedDataSource m_source = SysEntity::eWindSrcMonthly;  // 0 climate file, 1 monthly values
+  // Average speed of each month, January first (km/h or mph); twelve 0.0.
+  AcArray<double> m_monthly = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 };
 
 // Snowmelt parameters (SWMM's [SNOWMELT] values).
@@ -207,12 +208,12 @@ class SWMMDM_API CSwmmSnowmelt {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  double m_snowTemp;       // air temperature at which precipitation falls as snow
-  double m_ati;            // antecedent temperature index weight
-  double m_rnm;            // negative melt ratio
-  double m_elev;           // average elevation
-  double m_latitude;       // latitude (degrees)
-  double m_longitudeCorr;  // longitude correction (minutes)
+  double m_snowTemp = 0.0;       // air temperature at which precipitation falls as snow (deg C or deg F)
+  double m_ati = 0.5;            // antecedent temperature index weight
+  double m_rnm = 0.6;            // negative melt ratio
+  double m_elev = 0.0;           // average elevation (m or ft)
+  double m_latitude = 50.0;      // latitude (degrees)
+  double m_longitudeCorr = 0.0;  // longitude correction (minutes)
 };
 
 // Areal depletion curves.
@@ -249,9 +250,9 @@ class SWMMDM_API CSwmmAreaDeficit {
 
  private:
   AcArray<double> m_depthRatios;                     // snow depth ratios of the curves
-  SysEntity::AreaDeficitCurveType m_imperviousType;  // kind of the impervious curve
+  SysEntity::AreaDeficitCurveType m_imperviousType = SysEntity::eAreaDeficitCurveDefault;  // kind of the impervious curve
   AcArray<double> m_impervious;                      // areal depletion curve of impervious areas
-  SysEntity::AreaDeficitCurveType m_perviousType;    // kind of the pervious curve
+  SysEntity::AreaDeficitCurveType m_perviousType = SysEntity::eAreaDeficitCurveDefault;  // kind of the pervious curve
   AcArray<double> m_pervious;                        // areal depletion curve of pervious areas
 };
 
@@ -290,9 +291,9 @@ class SWMMDM_API CSwmmClimate {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  CSwmmTemperature m_temperature;
-  CSwmmEvaporation m_evaporation;
-  CSwmmWindSpeed m_windSpeed;
-  CSwmmSnowmelt m_snowmelt;
-  CSwmmAreaDeficit m_areaDeficit;
+  CSwmmTemperature m_temperature;  // temperature
+  CSwmmEvaporation m_evaporation;  // evaporation
+  CSwmmWindSpeed m_windSpeed;      // wind speed
+  CSwmmSnowmelt m_snowmelt;        // snowmelt
+  CSwmmAreaDeficit m_areaDeficit;  // areal depletion
 };

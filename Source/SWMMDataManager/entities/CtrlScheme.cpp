@@ -1,10 +1,7 @@
 // Control rules and control schemes.
 #include "entities/CtrlScheme.h"
 
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -25,42 +22,31 @@ CString PriorityLine(const CString& priority) {
 
 int CEDCtrlRule::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  CString* const texts[] = {&RuleName, &IF, &THEN, &ELSE, &PRIORITY};
-  const wchar_t* const keys[] = {L"RuleName", L"IF", L"THEN", L"ELSE", L"PRIORITY"};
+  auto trimAll = [this] { Fields(*this, [](LPCTSTR, CString& text, unsigned = 0) { text.Trim(); }); };
   const bool storing = px->IsStoring();
-  if (storing) {
-    for (CString* text : texts) text->Trim();
-  }
-  for (int i = 0; i < 5; ++i) {
-    if (!px->ExchangeString(keys[i], *texts[i])) return 0;
-  }
-  if (!storing) {
-    for (CString* text : texts) text->Trim();
-  }
+  if (storing) trimAll();
+  bool exchanged = true;  // false from the first text the exchange could not take
+  Fields(*this, [&](LPCTSTR key, CString& text, unsigned = 0) {
+    exchanged = exchanged && px->ExchangeString(key, text);
+  });
+  if (!exchanged) return 0;
+  if (!storing) trimAll();
   return 1;
 }
 
 Acad::ErrorStatus CEDCtrlRule::DwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeUInt32(kDwgVersion100010);
-  for (const CString* text : {&RuleName, &IF, &THEN, &ELSE, &PRIORITY}) {
-    const Acad::ErrorStatus es = filer->writeString(*text);
-    if (es != Acad::eOk) return es;
-  }
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus CEDCtrlRule::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
+  Acad::ErrorStatus es = Acad::eOk;  // the first failed text write ends the writing
+  Fields(*this, [&](LPCTSTR, const CString& text, unsigned = 0) {
+    if (es == Acad::eOk) es = filer->writeString(text);
+  });
   if (es != Acad::eOk) return es;
-  for (CString* text : {&RuleName, &IF, &THEN, &ELSE, &PRIORITY}) ReadValue(filer, *text);
   return filer->filerStatus();
 }
 
-bool CEDCtrlRule::operator==(const CEDCtrlRule& other) const {
-  return RuleName == other.RuleName && IF.CompareNoCase(other.IF) == 0 && THEN.CompareNoCase(other.THEN) == 0 &&
-         ELSE.CompareNoCase(other.ELSE) == 0 && PRIORITY.CompareNoCase(other.PRIORITY) == 0;
-}
+Acad::ErrorStatus CEDCtrlRule::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadVersioned(filer, *this); }
+
+bool CEDCtrlRule::operator==(const CEDCtrlRule& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDCtrlScheme
 

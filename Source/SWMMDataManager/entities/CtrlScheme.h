@@ -8,6 +8,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -56,6 +57,19 @@ class SWMMDM_API CEDCtrlRule final {
   bool operator!=(const CEDCtrlRule& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h). The exchange trims them before
+  // storing and gives up at the first it cannot exchange, and the writer
+  // stops at the first failed write: both walk the list themselves.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"RuleName", self.RuleName, kExact);
+    visit(L"IF", self.IF);
+    visit(L"THEN", self.THEN);
+    visit(L"ELSE", self.ELSE);
+    visit(L"PRIORITY", self.PRIORITY);
+  }
+
   CString RuleName;  // the name after RULE
   CString IF;        // condition clause
   CString THEN;      // action clause

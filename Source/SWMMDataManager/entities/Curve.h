@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -61,6 +62,15 @@ class SWMMDM_API CEDPumpCurveEdit : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"PumpType", self.PumpType);
+    visit(L"XDataArr", self.XDataArr);
+    visit(L"YDataArr", self.YDataArr);
+  }
+
   PumpCurveType PumpType = ePumpCurve1;  // pump curves only: the SWMM pump curve type
   AcArray<double> XDataArr;              // first coordinate of each point
   AcArray<double> YDataArr;              // second coordinate of each point

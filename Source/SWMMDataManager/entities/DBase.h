@@ -6,6 +6,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -37,6 +38,9 @@ class SWMMDM_API CDBase {
   // Copies name, flag and kind only from another record whose flag is non-zero;
   // otherwise changes nothing.
   CDBase& operator=(const CDBase& other);
+  // Takes every value as it stands, placeholders included, so that the
+  // derived records' moves (arrays relocating their elements) keep them.
+  CDBase(CDBase&& other) noexcept;
   // Virtual, so that a derived record can be destroyed through a base pointer.
   virtual ~CDBase();
 
@@ -71,9 +75,19 @@ class SWMMDM_API CDBase {
   bool operator!=(const CDBase& other) const { return !(*this == other); }
 
  protected:
-  CString sName;          // name of the sub-record (an inflow's constituent)
-  int bInited;            // 0 marks a placeholder that assignment does not copy
-  ZelFileTypeDef eType;   // kind of sub-record
+  CString sName;                         // name of the sub-record (an inflow's constituent)
+  int bInited = 1;                       // 0 marks a placeholder that assignment does not copy
+  ZelFileTypeDef eType = eFileTypeNone;  // kind of sub-record
+
+ private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"sName", self.sName, kTrimmed);
+    visit(L"bInited", self.bInited, kYesNo1 | kNotCompared);
+    visit(L"eType", self.eType);
+  }
 };
 
 }  // namespace SysEntity

@@ -40,19 +40,11 @@ CHandleDatabaseScope::~CHandleDatabaseScope() {
   g_handleDbSet = m_previousSet;
 }
 
-CEntDataBase::CEntDataBase() : eType(kNoType) {}
+CEntDataBase::CEntDataBase() = default;
 
 CEntDataBase::CEntDataBase(const CEntDataBase& other) = default;
 
-CEntDataBase& CEntDataBase::operator=(const CEntDataBase& other) {
-  if (this == &other) return *this;
-  objectId = other.objectId;
-  ID = other.ID;
-  sDesc = other.sDesc;
-  sTag = other.sTag;
-  eType = other.eType;
-  return *this;
-}
+CEntDataBase& CEntDataBase::operator=(const CEntDataBase& other) = default;
 
 CEntDataBase::~CEntDataBase() = default;
 

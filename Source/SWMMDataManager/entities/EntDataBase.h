@@ -96,7 +96,7 @@ class SWMMDM_API CEntDataBase {
   CString ID;             // SWMM name of the object
   CString sDesc;          // free text (may hold line breaks)
   CString sTag;           // free text
-  ZelTypeDef eType;       // model kind; -1 for none (derived constructors set theirs)
+  ZelTypeDef eType = kNoType;  // model kind; -1 for none (derived constructors set theirs)
 
  private:
   // The block reader behind both public forms.

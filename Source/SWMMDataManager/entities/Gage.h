@@ -7,6 +7,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -80,6 +81,21 @@ class SWMMDM_API CEDGage : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h), but for the position,
+  // which the exchange holds before them and the drawing block not at all.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"dataSource", self.dataSource);
+    visit(L"fname", self.fname, kTrimmed);
+    visit(L"Tseries", self.Tseries, kTrimmed);
+    visit(L"staID", self.staID, kTrimmed);
+    visit(L"rainType", self.rainType);
+    visit(L"rainInterval", self.rainInterval, kTrimmed);
+    visit(L"rainUnits", self.rainUnits);
+    visit(L"snowFactor", self.snowFactor);
+  }
+
   AcGePoint3d ptPosi;                              // position of the gage block
   GageDataType dataSource = eGageTimeSeries;       // where the rain comes from
   CString fname = L"*";                            // rain file; "*" none

@@ -6,6 +6,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -59,19 +60,32 @@ class SWMMDM_API CEDGroundwater : public CDBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CEDGroundwater& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"aquifer", self.aquifer, kTrimmed);
+    visit(L"node", self.node, kTrimmed);
+    visit(L"surfElev", self.surfElev);
+    visit(L"a1", self.a1);
+    visit(L"b1", self.b1);
+    visit(L"a2", self.a2);
+    visit(L"b2", self.b2);
+    visit(L"a3", self.a3);
+    visit(L"fixedDepth", self.fixedDepth);
+    visit(L"nodeElev", self.nodeElev);
+  }
 
   CString aquifer;          // aquifer under the subcatchment
-  CString node;             // node receiving groundwater flow; "*" none
-  double surfElev = 0.0;    // ground surface elevation
+  CString node = L"*";      // node receiving groundwater flow; "*" none
+  double surfElev = 0.0;    // ground surface elevation (m or ft)
   double a1 = 0.0;          // groundwater flow coefficient
   double b1 = 0.0;          // groundwater flow exponent
   double a2 = 0.0;          // surface water flow coefficient
   double b2 = 0.0;          // surface water flow exponent
   double a3 = 0.0;          // surface water - groundwater interaction coefficient
-  double fixedDepth = 0.0;  // fixed surface water depth at the receiving node
-  double nodeElev = 0.0;    // threshold groundwater elevation
+  double fixedDepth = 0.0;  // fixed surface water depth at the receiving node (m or ft)
+  double nodeElev = 0.0;    // threshold groundwater elevation (m or ft)
 };
 
 }  // namespace SysEntity

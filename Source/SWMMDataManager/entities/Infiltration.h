@@ -5,6 +5,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -48,12 +49,18 @@ class SWMMDM_API CGrnAmpt : public CDBase {
   bool operator!=(const CGrnAmpt& other) const { return !(*this == other); }
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CGrnAmpt& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"S", self.S);
+    visit(L"Ks", self.Ks);
+    visit(L"InitLoss", self.InitLoss);
+  }
 
-  double S = 88.9;         // capillary suction head
-  double Ks = 3.3;         // saturated hydraulic conductivity
-  double InitLoss = 0.116; // initial moisture deficit
+  double S = 88.9;          // capillary suction head (mm or in)
+  double Ks = 3.3;          // saturated hydraulic conductivity (mm/h or in/h)
+  double InitLoss = 0.116;  // initial moisture deficit (fraction)
 };
 
 // Horton infiltration (record kind 1). Copying is all or nothing; the
@@ -93,14 +100,22 @@ class SWMMDM_API CHorton : public CDBase {
   bool operator!=(const CHorton& other) const { return !(*this == other); }
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CHorton& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"fmax", self.fmax);
+    visit(L"fmin", self.fmin);
+    visit(L"decay", self.decay);
+    visit(L"HTdryTime", self.HTdryTime);
+    visit(L"maxArea", self.maxArea);
+  }
 
-  double fmax = 51.0;      // maximum infiltration rate
-  double fmin = 3.3;       // minimum infiltration rate
-  double decay = 4.0;      // decay constant
+  double fmax = 51.0;      // maximum infiltration rate (mm/h or in/h)
+  double fmin = 3.3;       // minimum infiltration rate (mm/h or in/h)
+  double decay = 4.0;      // decay constant (1/h)
   double HTdryTime = 7.0;  // drying time (days)
-  double maxArea = 0.0;    // maximum infiltration volume (0: none)
+  double maxArea = 0.0;    // maximum infiltration volume (mm, or in; 0: none)
 };
 
 // Curve-number infiltration. Its record kind stays -1. Copying is all or nothing.
@@ -133,11 +148,18 @@ class SWMMDM_API CCURVE_NUMBER : public CDBase {
   bool operator!=(const CCURVE_NUMBER& other) const { return !(*this == other); }
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CCURVE_NUMBER& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h). The exchange holds the
+  // drying time before the conductivity, so DoExchange names its keys itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"CurveNum", self.CurveNum);
+    visit(L"CNTransmissivity", self.CNTransmissivity);
+    visit(L"CNDryTime", self.CNDryTime);
+  }
 
   int CurveNum = 3;               // SCS curve number
-  double CNTransmissivity = 3.3;  // hydraulic conductivity; kept and stored only
+  double CNTransmissivity = 3.3;  // hydraulic conductivity (mm/h or in/h); kept and stored only
   double CNDryTime = 4.0;         // drying time (days)
 };
 

@@ -6,6 +6,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -69,16 +70,26 @@ class SWMMDM_API CExtInflow : public CDBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CExtInflow& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"tSeries", self.tSeries, kTrimmed);
+    visit(L"basePat", self.basePat, kTrimmed);
+    visit(L"type", self.type);
+    visit(L"sFactor", self.sFactor);
+    visit(L"baseline", self.baseline);
+    visit(L"cFactor", self.cFactor);
+    visit(L"directIn", self.directIn, kNotInDrawing);
+  }
 
-  CString tSeries;                // inflow time series; "无" none
-  CString basePat;                // baseline time pattern; "无" none
+  CString tSeries = L"无";        // inflow time series; "无" none
+  CString basePat = L"无";        // baseline time pattern; "无" none
   InflowType type = eInflowFlow;  // kind of inflow
-  double sFactor = 1.0;           // scale factor of the time series
-  double baseline = 0.0;          // constant baseline value
-  double cFactor = 1.0;           // units conversion factor
-  double directIn = 0.0;          // further constant inflow; kept in files, not in the drawing
+  double sFactor = 1.0;           // scale factor of the time series (no unit)
+  double baseline = 0.0;          // constant baseline value (units of the constituent)
+  double cFactor = 1.0;           // units conversion factor (no unit)
+  double directIn = 0.0;          // further constant inflow (as baseline); kept in files, not in the drawing
 };
 
 // One dry-weather inflow of one constituent at a node (record kind 4).
@@ -120,11 +131,20 @@ class SWMMDM_API CDwfInflow : public CDBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CDwfInflow& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"avgValue", self.avgValue);
+    visit(L"Pattern1", self.Pattern1, kTrimmed);
+    visit(L"Pattern2", self.Pattern2, kTrimmed);
+    visit(L"Pattern3", self.Pattern3, kTrimmed);
+    visit(L"Pattern4", self.Pattern4, kTrimmed);
+    visit(L"type", self.type);
+  }
 
-  double avgValue = 0.0;                        // average dry-weather value
-  CString Pattern1, Pattern2, Pattern3, Pattern4;  // time patterns scaling the average
+  double avgValue = 0.0;                         // average dry-weather value (a flow, or a pollutant's concentration)
+  CString Pattern1, Pattern2, Pattern3, Pattern4;  // time patterns scaling the average; "" none
   InflowType type = static_cast<InflowType>(0);  // kept and stored; nothing reads it
 };
 
@@ -156,11 +176,16 @@ class SWMMDM_API CRdiiInflow : public CDBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CRdiiInflow& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"unitHyd", self.unitHyd);
+    visit(L"area", self.area);
+  }
 
   CString unitHyd;     // unit hydrograph group
-  double area = 0.0;   // contributing sewershed area
+  double area = 0.0;   // contributing sewershed area (ha or acres)
 };
 
 }  // namespace SysEntity

@@ -10,6 +10,7 @@
 #include "SWMMExport.h"
 #include "entities/BuildupWashoff.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 #include "entities/LidEdit.h"
 #include "entities/RecordArrays.h"
 #include "entities/SubCatchData.h"
@@ -67,6 +68,19 @@ class SWMMDM_API CEDLidAutoCalcRuleData final {
   bool operator!=(const CEDLidAutoCalcRuleData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"IgnorSoilabst", self.IgnorSoilabst, kYesNo1);
+    visit(L"SoilInitSatPer", self.SoilInitSatPer);
+    visit(L"SaveToEndSto", self.SaveToEndSto, kYesNo1);
+    visit(L"LidAddRule", self.LidAddRule);
+    visit(L"LidAddStep", self.LidAddStep);
+    visit(L"CalcType", self.CalcType);
+    visit(L"PermeTime", self.PermeTime);
+  }
+
   int IgnorSoilabst = 1;                    // yes/no: ignore soil abstraction
   double SoilInitSatPer = 0.0;              // initial soil saturation, percent
   int SaveToEndSto = 1;                     // yes/no: send to terminal storage
@@ -83,6 +97,8 @@ class SWMMDM_API CEDLanduse : public CEntDataBase {
   // runoff control rate 80 %, runoff coefficient 0.65, the defaults of the
   // runoff data, sizing rules and plot data; kind 34.
   CEDLanduse();
+  // Starts from the base defaults and default sub-records, then assigns (so
+  // a placeholder runoff data record leaves a default one).
   CEDLanduse(const CEDLanduse& other);
   CEDLanduse& operator=(const CEDLanduse& other);
   ~CEDLanduse() override;
@@ -166,13 +182,32 @@ class SWMMDM_API CEDLanduse : public CEntDataBase {
   Acad::ErrorStatus DwgInFieldsV100007(AcDbDwgFiler* filer);
 
  private:
-  // Which of the optional parts a stored layout holds, in stored order.
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"LanduseSweepInterval", self.SweepInterval);
+    visit(L"LanduseSweepRemoval", self.SweepRemoval);
+    visit(L"LanduseSweepDays0", self.SweepDays0);
+    visit(L"LanduseYearJLCtlRate", self.YearJLCtlRate, kNotCompared);
+    visit(L"LanduseRunOff", self.RunOff, kNotCompared);
+    visit(L"BuildUpFunc", self.BuildUpFunc);
+    visit(L"WashoffFunc", self.WashoffFunc);
+    visit(L"SUBCATCHDATA", self.SCData);
+    visit(L"LLIDEDIT", self.lidEditArr);
+    visit(L"UnderSurfaceEdit", self.TraditionUnderSurfaceEditArr);
+    visit(L"LidAutoCalcRuleData", self.LidAutoCalcRuleData);
+    visit(L"WSDATA", self.WSData);
+    visit(L"JSDATA", self.JSData);
+  }
+
+  // Which of the optional parts an older stored layout holds, in stored order
+  // (none has the plot data).
   struct Layout {
     bool rates;        // YearJLCtlRate and RunOff after the sweep values
     bool runoffData;   // SCData and the LID usages after the wash-offs
     bool surfaces;     // the surface usages
     bool rules;        // the LID sizing rules
-    bool plotData;     // the sewage and water-supply data
   };
   // Reads the fields after the base block as `layout` says.
   Acad::ErrorStatus ReadLayout(AcDbDwgFiler* filer, const Layout& layout);
@@ -234,6 +269,14 @@ class SWMMDM_API CEDLanduseSln final {
   bool operator!=(const CEDLanduseSln& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in order (FieldList.h); a solution has no drawing block.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"SolutionName", self.m_Name, kNotInDrawing);
+    visit(L"Records", self.m_arrLanduse, kNotInDrawing);
+  }
+
   CString m_Name;                   // solution name
   CArray<CEDLanduse> m_arrLanduse;  // the solution's land uses
 };

@@ -1,14 +1,10 @@
 // LID controls, their layers and removals, and solutions of controls.
 #include "entities/LidControl.h"
 
-#include <array>
 #include <cmath>
 
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
 #include "entities/EntLookup.h"
-#include "entities/PxFields.h"
-#include "entities/RecordArrays.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -23,60 +19,12 @@ bool HasSeepage(const CEDLidControl& control) {
   return std::fabs(control.GetStorage().Gettransmissivity()) > 0.001;
 }
 
-// A layer's keys and doubles in stored order, exchanged; 0 for a null exchange.
+// A layer's fields exchanged; 0 for a null exchange.
 template <class Layer>
 int ExchangeLayer(CXTPPropExchange* px, Layer& layer) {
   if (!px) return 0;
-  Layer::Fields(layer, [px](LPCTSTR key, double& v) { PX_Double(px, key, v); });
+  FieldList::Exchange(px, layer);
   return 1;
-}
-
-// The block of a layer: its version word, then its doubles.
-template <class Layer>
-Acad::ErrorStatus WriteLayer(AcDbDwgFiler* filer, const Layer& layer) {
-  filer->writeUInt32(kDwgVersion100010);
-  Layer::Fields(layer, [filer](LPCTSTR, double v) { filer->writeDouble(v); });
-  return filer->filerStatus();
-}
-
-// Reads a layer block; a version above 100010 is refused before any double.
-template <class Layer>
-Acad::ErrorStatus ReadLayer(AcDbDwgFiler* filer, Layer& layer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  Layer::Fields(layer, [filer](LPCTSTR, double& v) { ReadValue(filer, v); });
-  return filer->filerStatus();
-}
-
-// True when every item of `a` has an equal one somewhere in `b`.
-template <class T>
-bool EachFoundIn(const CArray<T>& a, const CArray<T>& b) {
-  for (const T& mine : a) {
-    bool found = false;
-    for (const T& theirs : b) found = found || mine == theirs;
-    if (!found) return false;
-  }
-  return true;
-}
-
-// Lists of one length where every item of each has an equal one in the
-// other: order and repetitions do not count, and the test is symmetric.
-template <class T>
-bool SameItemsInAnyOrder(const CArray<T>& a, const CArray<T>& b) {
-  return a.GetSize() == b.GetSize() && EachFoundIn(a, b) && EachFoundIn(b, a);
-}
-
-// Every field exactly equal.
-template <class Layer>
-bool LayerEqual(const Layer& a, const Layer& b) {
-  std::array<double, 8> values{};  // a layer has at most 7 fields
-  size_t n = 0;
-  Layer::Fields(a, [&](LPCTSTR, double v) { values[n++] = v; });
-  size_t i = 0;
-  bool equal = true;
-  Layer::Fields(b, [&](LPCTSTR, double v) { equal = equal && values[i++] == v; });
-  return equal;
 }
 
 }  // namespace
@@ -85,75 +33,76 @@ bool LayerEqual(const Layer& a, const Layer& b) {
 
 int CPollutRemovePercent::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_String(px, L"Name", Name);
-  PX_Double(px, L"RemovePercent", RemovePercent);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
+// No version word of its own.
 Acad::ErrorStatus CPollutRemovePercent::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeString(Name);
-  filer->writeDouble(RemovePercent);
+  FieldList::Write(filer, *this);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus CPollutRemovePercent::DwgInFields(AcDbDwgFiler* filer) {
-  ReadValue(filer, Name);
-  ReadValue(filer, RemovePercent);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CPollutRemovePercent::DwgInFields(AcDbDwgFiler* filer) { return FieldList::Read(filer, *this); }
 
 bool CPollutRemovePercent::operator==(const CPollutRemovePercent& other) const {
-  return Name.CompareNoCase(other.Name) == 0 && RemovePercent == other.RemovePercent;
+  return FieldList::Equal(*this, other);
 }
 
 // ---------------------------------------------------------------- layers
 
 int CEDLidControl::CSurface::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
-Acad::ErrorStatus CEDLidControl::CSurface::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
-Acad::ErrorStatus CEDLidControl::CSurface::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
-bool CEDLidControl::CSurface::operator==(const CSurface& other) const { return LayerEqual(*this, other); }
+Acad::ErrorStatus CEDLidControl::CSurface::DwgOutFields(AcDbDwgFiler* filer) const {
+  return FieldList::WriteVersioned(filer, *this);
+}
+Acad::ErrorStatus CEDLidControl::CSurface::DwgInFields(AcDbDwgFiler* filer) {
+  return FieldList::ReadVersioned(filer, *this);
+}
+bool CEDLidControl::CSurface::operator==(const CSurface& other) const { return FieldList::Equal(*this, other); }
 
 int CEDLidControl::CSoil::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
-Acad::ErrorStatus CEDLidControl::CSoil::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
-Acad::ErrorStatus CEDLidControl::CSoil::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
-bool CEDLidControl::CSoil::operator==(const CSoil& other) const { return LayerEqual(*this, other); }
+Acad::ErrorStatus CEDLidControl::CSoil::DwgOutFields(AcDbDwgFiler* filer) const {
+  return FieldList::WriteVersioned(filer, *this);
+}
+Acad::ErrorStatus CEDLidControl::CSoil::DwgInFields(AcDbDwgFiler* filer) {
+  return FieldList::ReadVersioned(filer, *this);
+}
+bool CEDLidControl::CSoil::operator==(const CSoil& other) const { return FieldList::Equal(*this, other); }
 
 int CEDLidControl::CStorage::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
-Acad::ErrorStatus CEDLidControl::CStorage::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
-Acad::ErrorStatus CEDLidControl::CStorage::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
-bool CEDLidControl::CStorage::operator==(const CStorage& other) const { return LayerEqual(*this, other); }
+Acad::ErrorStatus CEDLidControl::CStorage::DwgOutFields(AcDbDwgFiler* filer) const {
+  return FieldList::WriteVersioned(filer, *this);
+}
+Acad::ErrorStatus CEDLidControl::CStorage::DwgInFields(AcDbDwgFiler* filer) {
+  return FieldList::ReadVersioned(filer, *this);
+}
+bool CEDLidControl::CStorage::operator==(const CStorage& other) const { return FieldList::Equal(*this, other); }
 
 int CEDLidControl::CDrain::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
-Acad::ErrorStatus CEDLidControl::CDrain::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
-Acad::ErrorStatus CEDLidControl::CDrain::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
-bool CEDLidControl::CDrain::operator==(const CDrain& other) const { return LayerEqual(*this, other); }
+Acad::ErrorStatus CEDLidControl::CDrain::DwgOutFields(AcDbDwgFiler* filer) const {
+  return FieldList::WriteVersioned(filer, *this);
+}
+Acad::ErrorStatus CEDLidControl::CDrain::DwgInFields(AcDbDwgFiler* filer) {
+  return FieldList::ReadVersioned(filer, *this);
+}
+bool CEDLidControl::CDrain::operator==(const CDrain& other) const { return FieldList::Equal(*this, other); }
 
 int CEDLidControl::CPavement::DoExchange(CXTPPropExchange* px) { return ExchangeLayer(px, *this); }
-Acad::ErrorStatus CEDLidControl::CPavement::DwgOutFields(AcDbDwgFiler* filer) const { return WriteLayer(filer, *this); }
-Acad::ErrorStatus CEDLidControl::CPavement::DwgInFields(AcDbDwgFiler* filer) { return ReadLayer(filer, *this); }
-bool CEDLidControl::CPavement::operator==(const CPavement& other) const { return LayerEqual(*this, other); }
+Acad::ErrorStatus CEDLidControl::CPavement::DwgOutFields(AcDbDwgFiler* filer) const {
+  return FieldList::WriteVersioned(filer, *this);
+}
+Acad::ErrorStatus CEDLidControl::CPavement::DwgInFields(AcDbDwgFiler* filer) {
+  return FieldList::ReadVersioned(filer, *this);
+}
+bool CEDLidControl::CPavement::operator==(const CPavement& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDLidControl
 
 CEDLidControl::CEDLidControl() { eType = eLidControl; }
 
-CEDLidControl::CEDLidControl(const CEDLidControl& other) : CEDLidControl() { *this = other; }
-
+CEDLidControl::CEDLidControl(const CEDLidControl& other) = default;
+CEDLidControl& CEDLidControl::operator=(const CEDLidControl& other) = default;
 CEDLidControl::~CEDLidControl() = default;
-
-CEDLidControl& CEDLidControl::operator=(const CEDLidControl& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  lidType = other.lidType;
-  RunOffCoeff = other.RunOffCoeff;
-  PollutRemove = other.PollutRemove;
-  surface = other.surface;
-  soil = other.soil;
-  storage = other.storage;
-  drain = other.drain;
-  pave = other.pave;
-  return *this;
-}
 
 int CEDLidControl::GetPollutRemovePercentArray(CArray<CPollutRemovePercent>& arr) const {
   arr = PollutRemove;
@@ -206,30 +155,11 @@ bool CEDLidControl::GetPollutRemoveByPollutName(const CString& name, double& per
 }
 
 int CEDLidControl::DoExchange(CXTPPropExchange* px) {
-  if (CEntDataBase::DoExchange(px) == 0) return 0;
-  PX_Enum(px, L"lidType", lidType);
-  PX_Double(px, L"RunOffCoeff", RunOffCoeff);
-  PX_Records(px, L"PollutRemove", PollutRemove);
-  PX_ChildSection(px, L"surface", [this](CXTPPropExchange* s) { surface.DoExchange(s); });
-  PX_ChildSection(px, L"soil", [this](CXTPPropExchange* s) { soil.DoExchange(s); });
-  PX_ChildSection(px, L"storage", [this](CXTPPropExchange* s) { storage.DoExchange(s); });
-  PX_ChildSection(px, L"drain", [this](CXTPPropExchange* s) { drain.DoExchange(s); });
-  PX_ChildSection(px, L"pave", [this](CXTPPropExchange* s) { pave.DoExchange(s); });
-  return 1;
+  return FieldList::ExchangeAfterBase<CEntDataBase>(px, *this);
 }
 
 Acad::ErrorStatus CEDLidControl::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeInt32(lidType);
-  filer->writeDouble(RunOffCoeff);
-  WriteRecordBlocks(filer, PollutRemove);
-  surface.DwgOutFields(filer);
-  soil.DwgOutFields(filer);
-  storage.DwgOutFields(filer);
-  drain.DwgOutFields(filer);
-  pave.DwgOutFields(filer);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDLidControl::DwgInFields(AcDbDwgFiler* filer) { return ReadBlock(filer, false); }
@@ -258,13 +188,7 @@ Acad::ErrorStatus CEDLidControl::DwgInFieldsV100008(AcDbDwgFiler* filer) {
   return ReadLayers(filer);
 }
 
-Acad::ErrorStatus CEDLidControl::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
-  ReadInt32As(filer, lidType);
-  ReadValue(filer, RunOffCoeff);
-  const Acad::ErrorStatus es = ReadRecordBlocks(filer, PollutRemove);
-  if (es != Acad::eOk) return es;
-  return ReadLayers(filer);
-}
+Acad::ErrorStatus CEDLidControl::DwgInFieldsCurrent(AcDbDwgFiler* filer) { return FieldList::Read(filer, *this); }
 
 Acad::ErrorStatus CEDLidControl::ReadLayers(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = ReadInOrder(filer, surface, soil, storage, drain, pave);
@@ -273,11 +197,7 @@ Acad::ErrorStatus CEDLidControl::ReadLayers(AcDbDwgFiler* filer) {
 }
 
 bool CEDLidControl::operator==(const CEDLidControl& other) const {
-  if (!CEntDataBase::operator==(other)) return false;
-  if (lidType != other.lidType || RunOffCoeff != other.RunOffCoeff) return false;
-  if (!SameItemsInAnyOrder(PollutRemove, other.PollutRemove)) return false;
-  return surface == other.surface && soil == other.soil && storage == other.storage && drain == other.drain &&
-         pave == other.pave;
+  return CEntDataBase::operator==(other) && FieldList::Equal(*this, other);
 }
 
 // ---------------------------------------------------------------- CEDLidControlSln
@@ -299,14 +219,13 @@ int CEDLidControlSln::Merge(const CEDLidControlSln& other) {
 
 int CEDLidControlSln::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_String(px, L"SolutionName", m_Name);
-  PX_Records(px, L"Records", m_arrLidControl);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
+// No version word of its own.
 Acad::ErrorStatus CEDLidControlSln::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeString(m_Name);
-  WriteRecordBlocks(filer, m_arrLidControl);
+  FieldList::Write(filer, *this);
   return filer->filerStatus();
 }
 
@@ -320,9 +239,7 @@ Acad::ErrorStatus CEDLidControlSln::DwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
-bool CEDLidControlSln::operator==(const CEDLidControlSln& other) const {
-  return m_Name.CompareNoCase(other.m_Name) == 0 && SameItemsInAnyOrder(m_arrLidControl, other.m_arrLidControl);
-}
+bool CEDLidControlSln::operator==(const CEDLidControlSln& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- free functions
 

@@ -9,6 +9,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -63,6 +64,14 @@ class SWMMDM_API CPollutRemovePercent final {
   bool operator!=(const CPollutRemovePercent& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Name", self.Name);
+    visit(L"RemovePercent", self.RemovePercent, kExact);
+  }
+
   CString Name;               // pollutant name
   double RemovePercent = 0;   // removal, percent
 };
@@ -102,14 +111,15 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
     bool operator==(const CSurface& other) const;
     bool operator!=(const CSurface& other) const { return !(*this == other); }
 
-    // The fields in stored order: visit(key, field) for each (Self may be const).
+    // The fields in stored order: visit(key, field, rules) for each (Self
+    // may be const; FieldList.h). Every field is compared exactly.
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-      visit(L"stoHight", self.stoHight);
-      visit(L"vegeCover", self.vegeCover);
-      visit(L"surRough", self.surRough);
-      visit(L"surSlope", self.surSlope);
-      visit(L"bottomLandSlope", self.bottomLandSlope);
+      visit(L"stoHight", self.stoHight, kExact);
+      visit(L"vegeCover", self.vegeCover, kExact);
+      visit(L"surRough", self.surRough, kExact);
+      visit(L"surSlope", self.surSlope, kExact);
+      visit(L"bottomLandSlope", self.bottomLandSlope, kExact);
     }
 
    private:
@@ -149,16 +159,17 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
     bool operator==(const CSoil& other) const;
     bool operator!=(const CSoil& other) const { return !(*this == other); }
 
-    // The fields in stored order: visit(key, field) for each (Self may be const).
+    // The fields in stored order: visit(key, field, rules) for each (Self
+    // may be const; FieldList.h). Every field is compared exactly.
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-      visit(L"thick", self.thick);
-      visit(L"porosity", self.porosity);
-      visit(L"water", self.water);
-      visit(L"blight", self.blight);
-      visit(L"transmissivity", self.transmissivity);
-      visit(L"transmissivitySlope", self.transmissivitySlope);
-      visit(L"suctionHead", self.suctionHead);
+      visit(L"thick", self.thick, kExact);
+      visit(L"porosity", self.porosity, kExact);
+      visit(L"water", self.water, kExact);
+      visit(L"blight", self.blight, kExact);
+      visit(L"transmissivity", self.transmissivity, kExact);
+      visit(L"transmissivitySlope", self.transmissivitySlope, kExact);
+      visit(L"suctionHead", self.suctionHead, kExact);
     }
 
    private:
@@ -194,13 +205,14 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
     bool operator==(const CStorage& other) const;
     bool operator!=(const CStorage& other) const { return !(*this == other); }
 
-    // The fields in stored order: visit(key, field) for each (Self may be const).
+    // The fields in stored order: visit(key, field, rules) for each (Self
+    // may be const; FieldList.h). Every field is compared exactly.
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-      visit(L"hight", self.hight);
-      visit(L"porosityRatio", self.porosityRatio);
-      visit(L"transmissivity", self.transmissivity);
-      visit(L"stoppageFac", self.stoppageFac);
+      visit(L"hight", self.hight, kExact);
+      visit(L"porosityRatio", self.porosityRatio, kExact);
+      visit(L"transmissivity", self.transmissivity, kExact);
+      visit(L"stoppageFac", self.stoppageFac, kExact);
     }
 
    private:
@@ -233,13 +245,14 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
     bool operator==(const CDrain& other) const;
     bool operator!=(const CDrain& other) const { return !(*this == other); }
 
-    // The fields in stored order: visit(key, field) for each (Self may be const).
+    // The fields in stored order: visit(key, field, rules) for each (Self
+    // may be const; FieldList.h). Every field is compared exactly.
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-      visit(L"deWaterFac", self.deWaterFac);
-      visit(L"deWaterExp", self.deWaterExp);
-      visit(L"offset", self.offset);
-      visit(L"deWaterLag", self.deWaterLag);
+      visit(L"deWaterFac", self.deWaterFac, kExact);
+      visit(L"deWaterExp", self.deWaterExp, kExact);
+      visit(L"offset", self.offset, kExact);
+      visit(L"deWaterLag", self.deWaterLag, kExact);
     }
 
    private:
@@ -274,14 +287,15 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
     bool operator==(const CPavement& other) const;
     bool operator!=(const CPavement& other) const { return !(*this == other); }
 
-    // The fields in stored order: visit(key, field) for each (Self may be const).
+    // The fields in stored order: visit(key, field, rules) for each (Self
+    // may be const; FieldList.h). Every field is compared exactly.
     template <class Self, class Visit>
     static void Fields(Self& self, Visit&& visit) {
-      visit(L"thick", self.thick);
-      visit(L"porosityRatio", self.porosityRatio);
-      visit(L"imperviousSur", self.imperviousSur);
-      visit(L"permeability", self.permeability);
-      visit(L"stoppageFac", self.stoppageFac);
+      visit(L"thick", self.thick, kExact);
+      visit(L"porosityRatio", self.porosityRatio, kExact);
+      visit(L"imperviousSur", self.imperviousSur, kExact);
+      visit(L"permeability", self.permeability, kExact);
+      visit(L"stoppageFac", self.stoppageFac, kExact);
     }
 
    private:
@@ -294,9 +308,8 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
 
   // Type 0, runoff coefficient 0, no removals, default layers; kind 24.
   CEDLidControl();
-  // Builds the defaults, then assigns.
+  // Copy the base part, type, coefficient, removals and every layer.
   CEDLidControl(const CEDLidControl& other);
-  // Copies the base part, type, coefficient, removals and every layer.
   CEDLidControl& operator=(const CEDLidControl& other);
   ~CEDLidControl() override;
 
@@ -376,14 +389,28 @@ class SWMMDM_API CEDLidControl : public CEntDataBase {
   Acad::ErrorStatus DwgInFieldsCurrent(AcDbDwgFiler* filer);
   Acad::ErrorStatus ReadLayers(AcDbDwgFiler* filer);
 
+  friend struct FieldList;
+  // The own fields in the order of the current layout (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"lidType", self.lidType);
+    visit(L"RunOffCoeff", self.RunOffCoeff, kExact);
+    visit(L"PollutRemove", self.PollutRemove, kAnyOrder);
+    visit(L"surface", self.surface);
+    visit(L"soil", self.soil);
+    visit(L"storage", self.storage);
+    visit(L"drain", self.drain);
+    visit(L"pave", self.pave);
+  }
+
   LidTypes lidType = eLidBioRetention;         // kind of LID practice
   double RunOffCoeff = 0.0;                    // runoff coefficient
   CArray<CPollutRemovePercent> PollutRemove;   // pollutant removals
-  CSurface surface;
-  CSoil soil;
-  CStorage storage;
-  CDrain drain;
-  CPavement pave;
+  CSurface surface;                            // surface layer
+  CSoil soil;                                  // soil layer
+  CStorage storage;                            // storage layer
+  CDrain drain;                                // underdrain
+  CPavement pave;                              // pavement layer
 };
 
 // A named solution (set) of LID controls, as the library keeps them.
@@ -436,6 +463,15 @@ class SWMMDM_API CEDLidControlSln {
   bool operator!=(const CEDLidControlSln& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h). DwgInFields reads the
+  // controls itself: each with the ID stored in its block.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"SolutionName", self.m_Name);
+    visit(L"Records", self.m_arrLidControl, kAnyOrder);
+  }
+
   CString m_Name;                         // solution name
   CArray<CEDLidControl> m_arrLidControl;  // the solution's controls
 };

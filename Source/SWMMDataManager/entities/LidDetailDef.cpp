@@ -3,11 +3,7 @@
 
 #include <cmath>
 
-#include "Vo/FndBase.h"
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 using namespace SysEntity;
 
@@ -22,135 +18,69 @@ bool SameText(const CString& a, const CString& b) { return a.CompareNoCase(b) ==
 
 // ---------------------------------------------------------------- CSwmmLIDStructureLayerDef
 
-CSwmmLIDStructureLayerDef::CSwmmLIDStructureLayerDef() : HatchName(L"SOLID"), TreeName(L"树1") {
-  // A new layer is hatched in colour index 1, whatever a new colour of the
-  // host defaults to (by layer, for one).
-  Color.setColorIndex(1);
-}
+CSwmmLIDStructureLayerDef::CSwmmLIDStructureLayerDef() = default;
 
 int CSwmmLIDStructureLayerDef::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_String(px, L"ID", ID);
-  PX_String(px, L"Desc", Desc);
-  PX_Enum(px, L"StructureLayerType", m_StructureLayerType);
-  PX_Enum(px, L"CalcTypeStructureLayer", m_CalcTypeStructureLayer);
-  VoFndBaseU::ExchangeYesNo(px, L"bIsDrawHatch", bIsDrawHatch, 0);
-  PX_String(px, L"HatchName", HatchName);
-  int colorIndex = Color.colorIndex();
-  if (PX_Int(px, L"Color", colorIndex) && px->IsLoading()) Color.setColorIndex(colorIndex);
-  PX_Double(px, L"HatchScale", HatchScale);
-  VoFndBaseU::ExchangeYesNo(px, L"bIsDrawTree", bIsDrawTree, 0);
-  PX_String(px, L"TreeName", TreeName);
-  PX_Enum(px, L"ArrangeMode", m_ArrangeMode);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CSwmmLIDStructureLayerDef::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeString(ID);
-  filer->writeString(Desc);
-  filer->writeInt32(m_StructureLayerType);
-  filer->writeInt32(m_CalcTypeStructureLayer);
-  filer->writeInt32(bIsDrawHatch);
-  filer->writeString(HatchName);
-  filer->writeInt32(Color.colorIndex());
-  filer->writeDouble(HatchScale);
-  filer->writeInt32(bIsDrawTree);
-  filer->writeString(TreeName);
-  filer->writeInt32(m_ArrangeMode);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
 Acad::ErrorStatus CSwmmLIDStructureLayerDef::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  if (const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version); es != Acad::eOk) return es;
-  ReadValue(filer, ID);
-  ReadValue(filer, Desc);
-  ReadInt32As(filer, m_StructureLayerType);
-  ReadInt32As(filer, m_CalcTypeStructureLayer);
-  ReadValue(filer, bIsDrawHatch);
-  ReadValue(filer, HatchName);
-  Adesk::Int32 colorIndex = 0;
-  if (ReadValue(filer, colorIndex) == Acad::eOk) Color.setColorIndex(colorIndex);
-  ReadValue(filer, HatchScale);
-  ReadValue(filer, bIsDrawTree);
-  ReadValue(filer, TreeName);
-  ReadInt32As(filer, m_ArrangeMode);
-  return filer->filerStatus();
+  return FieldList::ReadVersioned(filer, *this);
 }
 
 bool CSwmmLIDStructureLayerDef::operator==(const CSwmmLIDStructureLayerDef& other) const {
-  return SameText(ID, other.ID) && SameText(Desc, other.Desc) && SameText(HatchName, other.HatchName) &&
-         SameText(TreeName, other.TreeName) && m_StructureLayerType == other.m_StructureLayerType &&
-         m_CalcTypeStructureLayer == other.m_CalcTypeStructureLayer && bIsDrawHatch == other.bIsDrawHatch &&
-         bIsDrawTree == other.bIsDrawTree && m_ArrangeMode == other.m_ArrangeMode && Color == other.Color &&
-         std::fabs(HatchScale - other.HatchScale) <= kHatchScaleTolerance && NearlyEqual(Height, other.Height);
+  return FieldList::Equal(*this, other) && std::fabs(HatchScale - other.HatchScale) <= kHatchScaleTolerance;
 }
 
 // ---------------------------------------------------------------- parameter structures
 
+namespace {
+
+// A parameter structure's fields in the child section `key` of the exchange.
+template <class Parm>
+int ExchangeInSection(CXTPPropExchange* px, LPCTSTR key, Parm& parm) {
+  return PX_ChildSection(px, key, [&parm](CXTPPropExchange* s) { FieldList::Exchange(s, parm); });
+}
+
+}  // namespace
+
 int GreenRoofDetailParm::DoExchange(CXTPPropExchange* px) {
-  return PX_ChildSection(px, L"GreenRoofDetailParm", [this](CXTPPropExchange* s) {
-    PX_Double(s, L"Width", Width);
-    PX_Double(s, L"Slope", Slope);
-    PX_Int(s, L"SustainType", SustainType);
-  });
+  return ExchangeInSection(px, L"GreenRoofDetailParm", *this);
 }
 
 bool GreenRoofDetailParm::operator!=(const GreenRoofDetailParm& other) const {
-  return SustainType != other.SustainType || !NearlyEqual(Width, other.Width) || !NearlyEqual(Slope, other.Slope);
+  return !FieldList::Equal(*this, other);
 }
 
 int PerviousPavementDetailParm::DoExchange(CXTPPropExchange* px) {
-  return PX_ChildSection(px, L"PerviousPavementDetailParam",
-                           [this](CXTPPropExchange* s) { PX_Double(s, L"Width", Width); });
+  return ExchangeInSection(px, L"PerviousPavementDetailParam", *this);
 }
 
 bool PerviousPavementDetailParm::operator!=(const PerviousPavementDetailParm& other) const {
-  return !NearlyEqual(Width, other.Width);
+  return !FieldList::Equal(*this, other);
 }
 
 int GrassSwaleDetailParm::DoExchange(CXTPPropExchange* px) {
-  return PX_ChildSection(px, L"GrassSwaleDetailParam", [this](CXTPPropExchange* s) {
-    PX_Int(s, L"Shape", Shape);
-    PX_Double(s, L"Width", Width);
-    PX_Double(s, L"Slope", Slope);
-  });
+  return ExchangeInSection(px, L"GrassSwaleDetailParam", *this);
 }
 
 bool GrassSwaleDetailParm::operator!=(const GrassSwaleDetailParm& other) const {
-  return Shape != other.Shape || !NearlyEqual(Width, other.Width) || !NearlyEqual(Slope, other.Slope);
+  return !FieldList::Equal(*this, other);
 }
 
-int TreePoolDetailParm::DoExchange(CXTPPropExchange* px) {
-  return PX_ChildSection(px, L"TreePoolDetailParam", [this](CXTPPropExchange* s) {
-    PX_Int(s, L"Shape", Shape);
-    PX_Double(s, L"Width", Width);
-    PX_Double(s, L"Slope", Slope);
-    PX_Int(s, L"HasKerb", HasKerb);
-    PX_Double(s, L"KerbHeight", KerbHeight);
-    PX_Double(s, L"KerbWidth", KerbWidth);
-    PX_Double(s, L"UpRoadHei", UpRoadHei);
-  });
-}
+int TreePoolDetailParm::DoExchange(CXTPPropExchange* px) { return ExchangeInSection(px, L"TreePoolDetailParam", *this); }
 
-bool TreePoolDetailParm::operator!=(const TreePoolDetailParm& other) const {
-  return Shape != other.Shape || HasKerb != other.HasKerb || !NearlyEqual(Width, other.Width) ||
-         !NearlyEqual(Slope, other.Slope) || !NearlyEqual(KerbHeight, other.KerbHeight) ||
-         !NearlyEqual(KerbWidth, other.KerbWidth) || !NearlyEqual(UpRoadHei, other.UpRoadHei);
-}
+bool TreePoolDetailParm::operator!=(const TreePoolDetailParm& other) const { return !FieldList::Equal(*this, other); }
 
-int PipeParm::DoExchange(CXTPPropExchange* px) {
-  return PX_ChildSection(px, L"PipeParam", [this](CXTPPropExchange* s) {
-    PX_Int(s, L"HasPipe", HasPipe);
-    PX_Double(s, L"Size", Size);
-    PX_String(s, L"StructureLayer", StructureLayer);
-  });
-}
+int PipeParm::DoExchange(CXTPPropExchange* px) { return ExchangeInSection(px, L"PipeParam", *this); }
 
-bool PipeParm::operator!=(const PipeParm& other) const {
-  return HasPipe != other.HasPipe || !NearlyEqual(Size, other.Size) || !SameText(StructureLayer, other.StructureLayer);
-}
+bool PipeParm::operator!=(const PipeParm& other) const { return !FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CSwmmLIDDetailDef
 
@@ -172,9 +102,7 @@ void CSwmmLIDDetailDef::UpdateStruLayerData(const CArray<CSwmmLIDStructureLayerD
 
 int CSwmmLIDDetailDef::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_String(px, L"ID", ID);
-  PX_Enum(px, L"LIDType", LidType);
-  PX_Int(px, L"IsGreenRoof", m_IsGreenRoof);
+  FieldList::Exchange(px, *this);
   m_GreenRoof.DoExchange(px);
   m_PerviousPavement.DoExchange(px);
   m_GrassSwale.DoExchange(px);
@@ -198,15 +126,4 @@ int CSwmmLIDDetailDef::DoExchange(CXTPPropExchange* px) {
   return 1;
 }
 
-bool CSwmmLIDDetailDef::operator==(const CSwmmLIDDetailDef& other) const {
-  if (!SameText(ID, other.ID) || LidType != other.LidType || m_IsGreenRoof != other.m_IsGreenRoof) return false;
-  if (m_GreenRoof != other.m_GreenRoof || m_PerviousPavement != other.m_PerviousPavement ||
-      m_GrassSwale != other.m_GrassSwale || m_TreePool != other.m_TreePool || m_Pipe != other.m_Pipe) {
-    return false;
-  }
-  if (m_StruLayers.GetSize() != other.m_StruLayers.GetSize()) return false;
-  for (INT_PTR i = 0; i < m_StruLayers.GetSize(); ++i) {
-    if (m_StruLayers[i] != other.m_StruLayers[i]) return false;
-  }
-  return true;
-}
+bool CSwmmLIDDetailDef::operator==(const CSwmmLIDDetailDef& other) const { return FieldList::Equal(*this, other); }

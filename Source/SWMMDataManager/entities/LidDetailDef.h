@@ -10,6 +10,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "Win/WinTypes.h"
+#include "entities/FieldRules.h"
 #include "entities/LidControl.h"
 
 class CXTPPropExchange;
@@ -78,17 +79,45 @@ class SWMMDM_API CSwmmLIDStructureLayerDef final {
   bool operator!=(const CSwmmLIDStructureLayerDef& other) const { return !(*this == other); }
 
  private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h). The hatch scale is compared
+  // within 0.00001, by operator== itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    using namespace SysEntity;
+    visit(L"ID", self.ID);
+    visit(L"Desc", self.Desc);
+    visit(L"StructureLayerType", self.m_StructureLayerType);
+    visit(L"CalcTypeStructureLayer", self.m_CalcTypeStructureLayer);
+    visit(L"bIsDrawHatch", self.bIsDrawHatch, kYesNo0);
+    visit(L"HatchName", self.HatchName);
+    visit(L"Color", self.Color);
+    visit(L"HatchScale", self.HatchScale, kNotCompared);
+    visit(L"bIsDrawTree", self.bIsDrawTree, kYesNo0);
+    visit(L"TreeName", self.TreeName);
+    visit(L"ArrangeMode", self.m_ArrangeMode);
+    visit(L"Height", self.Height, kNotExchanged | kNotInDrawing);  // the detail's
+  }
+
+  // A colour of the given index.
+  static AcCmColor IndexedColor(int index) {
+    AcCmColor color;
+    color.setColorIndex(index);
+    return color;
+  }
+
   CString ID;                                       // layer name
   CString Desc;                                     // description
-  StructureLayerType m_StructureLayerType = eStructureLayerDefault;
-  CalcTypeStructureLayer m_CalcTypeStructureLayer = eCalcTypeDefault;
+  StructureLayerType m_StructureLayerType = eStructureLayerDefault;  // kind of layer
+  CalcTypeStructureLayer m_CalcTypeStructureLayer = eCalcTypeDefault;  // how the layer enters the calculation
   int bIsDrawHatch = 0;                             // yes/no: the layer is hatched
-  CString HatchName;                                // hatch pattern name
-  AcCmColor Color;                                  // hatch colour
+  CString HatchName = L"SOLID";                     // hatch pattern name
+  // Colour index 1, whatever a new colour of the host defaults to (by layer, for one).
+  AcCmColor Color = IndexedColor(1);                // hatch colour
   double HatchScale = 1.0;                          // hatch scale
   int bIsDrawTree = 0;                              // yes/no: tree symbols are drawn in the layer
-  CString TreeName;                                 // tree symbol name
-  ArrangeMode m_ArrangeMode = eArrangeDefault;
+  CString TreeName = L"树1";                        // tree symbol name
+  ArrangeMode m_ArrangeMode = eArrangeDefault;      // arrangement of the tree symbols
   double Height = 0.0;                              // layer thickness within a detail
 };
 
@@ -96,54 +125,97 @@ class SWMMDM_API CSwmmLIDStructureLayerDef final {
 // section of its own on the exchange it is handed (1; 0 for a null
 // exchange). Two differ (operator!=) when an integer differs, a double
 // differs by more than 0.001, or (the pipe) the layer names differ ignoring case.
-// Final: none has a virtual destructor.
+// Widths, slopes and heights are in the units of the host modules that draw
+// the details. Final: none has a virtual destructor.
 
 // Green roof outline (section "GreenRoofDetailParm").
 struct SWMMDM_API GreenRoofDetailParm final {
-  double Width = 1000.0;
-  double Slope = 0.2;
-  int SustainType = 0;
+  double Width = 1000.0;  // width of the roof
+  double Slope = 0.2;     // slope of the roof
+  int SustainType = 0;    // code of the supporting structure
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GreenRoofDetailParm& other) const;
+
+ private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Width", self.Width);
+    visit(L"Slope", self.Slope);
+    visit(L"SustainType", self.SustainType);
+  }
 };
 
 // Pervious pavement outline (section "PerviousPavementDetailParam").
 struct SWMMDM_API PerviousPavementDetailParm final {
-  double Width = 1000.0;
+  double Width = 1000.0;  // width of the pavement
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PerviousPavementDetailParm& other) const;
+
+ private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Width", self.Width);
+  }
 };
 
 // Grass swale outline (section "GrassSwaleDetailParam").
 struct SWMMDM_API GrassSwaleDetailParm final {
-  int Shape = 0;
-  double Width = 1000.0;
-  double Slope = 1.0;
+  int Shape = 0;          // code of the swale's cross-section shape
+  double Width = 1000.0;  // width of the swale
+  double Slope = 1.0;     // side slope of the swale
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const GrassSwaleDetailParm& other) const;
+
+ private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Shape", self.Shape);
+    visit(L"Width", self.Width);
+    visit(L"Slope", self.Slope);
+  }
 };
 
 // Tree pool outline (section "TreePoolDetailParam").
 struct SWMMDM_API TreePoolDetailParm final {
-  int Shape = 0;
-  double Width = 1000.0;
-  double Slope = 1.0;
-  int HasKerb = 1;
-  double KerbHeight = 680.0;
-  double KerbWidth = 150.0;
-  double UpRoadHei = 100.0;
+  int Shape = 0;              // code of the pool's outline shape
+  double Width = 1000.0;      // width of the pool
+  double Slope = 1.0;         // side slope of the pool
+  int HasKerb = 1;            // yes/no: the pool has a kerb
+  double KerbHeight = 680.0;  // height of the kerb
+  double KerbWidth = 150.0;   // width of the kerb
+  double UpRoadHei = 100.0;   // height of the kerb above the road
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const TreePoolDetailParm& other) const;
+
+ private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Shape", self.Shape);
+    visit(L"Width", self.Width);
+    visit(L"Slope", self.Slope);
+    visit(L"HasKerb", self.HasKerb);
+    visit(L"KerbHeight", self.KerbHeight);
+    visit(L"KerbWidth", self.KerbWidth);
+    visit(L"UpRoadHei", self.UpRoadHei);
+  }
 };
 
 // Drain pipe (section "PipeParam").
 struct SWMMDM_API PipeParm final {
-  int HasPipe = 1;
-  double Size = 100.0;
+  int HasPipe = 1;         // yes/no: the facility has a drain pipe
+  double Size = 100.0;     // diameter of the pipe
   CString StructureLayer;  // name of the structure layer that holds the pipe
 
   PipeParm() = default;
@@ -153,6 +225,16 @@ struct SWMMDM_API PipeParm final {
 
   virtual int DoExchange(CXTPPropExchange* px);
   bool operator!=(const PipeParm& other) const;
+
+ private:
+  friend struct SysEntity::FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"HasPipe", self.HasPipe);
+    visit(L"Size", self.Size);
+    visit(L"StructureLayer", self.StructureLayer);
+  }
 };
 
 // A LID detail definition: a facility's outline parameters and its layers.
@@ -210,13 +292,31 @@ class SWMMDM_API CSwmmLIDDetailDef final {
   bool operator!=(const CSwmmLIDDetailDef& other) const { return !(*this == other); }
 
  private:
+  friend struct SysEntity::FieldList;
+  // The fields in order (FieldList.h). Each parameter structure exchanges
+  // itself in a section of its own, and the layers keep only their names and
+  // heights there, so DoExchange names those itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    using namespace SysEntity;
+    visit(L"ID", self.ID);
+    visit(L"LIDType", self.LidType);
+    visit(L"IsGreenRoof", self.m_IsGreenRoof);
+    visit(L"GreenRoofDetailParm", self.m_GreenRoof, kNotExchanged);
+    visit(L"PerviousPavementDetailParam", self.m_PerviousPavement, kNotExchanged);
+    visit(L"GrassSwaleDetailParam", self.m_GrassSwale, kNotExchanged);
+    visit(L"TreePoolDetailParam", self.m_TreePool, kNotExchanged);
+    visit(L"PipeParam", self.m_Pipe, kNotExchanged);
+    visit(L"StructureLayers", self.m_StruLayers, kNotExchanged);
+  }
+
   CString ID;                                             // name of the detail
   SysEntity::LidTypes LidType = SysEntity::eLidBioRetention;  // LID type of the facility
   int m_IsGreenRoof = 0;                                  // the facility is a green roof
-  GreenRoofDetailParm m_GreenRoof;
-  PerviousPavementDetailParm m_PerviousPavement;
-  GrassSwaleDetailParm m_GrassSwale;
-  TreePoolDetailParm m_TreePool;
-  PipeParm m_Pipe;
+  GreenRoofDetailParm m_GreenRoof;                        // outline of a green roof
+  PerviousPavementDetailParm m_PerviousPavement;          // outline of a pervious pavement
+  GrassSwaleDetailParm m_GrassSwale;                      // outline of a grass swale
+  TreePoolDetailParm m_TreePool;                          // outline of a tree pool
+  PipeParm m_Pipe;                                        // the drain pipe
   CArray<CSwmmLIDStructureLayerDef> m_StruLayers;         // the layer stack, in order
 };

@@ -2,10 +2,7 @@
 #include "entities/LidEdit.h"
 
 #include "Vo/FndBase.h"
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -19,38 +16,9 @@ constexpr Adesk::UInt32 kDwgVersion100009 = 100009;  // without drain-to
 
 CEDLidEdit::CEDLidEdit() { eType = eFileLidEdit; }
 
-CEDLidEdit::CEDLidEdit(const CEDLidEdit& other) : CDBase() { *this = other; }
-
-CEDLidEdit::CEDLidEdit(CEDLidEdit&& other) noexcept : CDBase() {
-  sName = other.sName;
-  bInited = other.bInited;
-  eType = other.eType;
-  CopyFields(other);
-}
-
-CEDLidEdit& CEDLidEdit::operator=(const CEDLidEdit& other) {
-  if (this == &other) return *this;
-  CDBase::operator=(other);  // takes nothing from a placeholder
-  CopyFields(other);
-  return *this;
-}
-
-void CEDLidEdit::CopyFields(const CEDLidEdit& other) {
-  sLidcontrl = other.sLidcontrl;
-  nRepUnits = other.nRepUnits;
-  bIs = other.bIs;
-  bSw = other.bSw;
-  bRecArea = other.bRecArea;
-  dUnitArea = other.dUnitArea;
-  dPercent = other.dPercent;
-  dWidth = other.dWidth;
-  dStardRainFall = other.dStardRainFall;
-  dInitPercent = other.dInitPercent;
-  dAreaPercent = other.dAreaPercent;
-  bOut = other.bOut;
-  sRetFile = other.sRetFile;
-  sDrainTo = other.sDrainTo;
-}
+CEDLidEdit::CEDLidEdit(const CEDLidEdit& other) = default;
+CEDLidEdit& CEDLidEdit::operator=(const CEDLidEdit& other) = default;
+CEDLidEdit::CEDLidEdit(CEDLidEdit&& other) noexcept = default;
 
 bool CEDLidEdit::SetsLidcontrl(CString name) {
   sLidcontrl = name.Trim();
@@ -90,23 +58,7 @@ int CEDLidEdit::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDLidEdit::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CDBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeString(sLidcontrl);
-  filer->writeInt32(nRepUnits);
-  filer->writeInt32(bIs);
-  filer->writeInt32(bRecArea);
-  filer->writeDouble(dUnitArea);
-  filer->writeDouble(dPercent);
-  filer->writeDouble(dWidth);
-  filer->writeDouble(dInitPercent);
-  filer->writeDouble(dAreaPercent);
-  filer->writeInt32(bOut);
-  filer->writeString(sRetFile);
-  filer->writeInt32(bSw);
-  filer->writeDouble(dStardRainFall);
-  filer->writeString(sDrainTo);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CDBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDLidEdit::DwgInFields(AcDbDwgFiler* filer) {
@@ -115,9 +67,7 @@ Acad::ErrorStatus CEDLidEdit::DwgInFields(AcDbDwgFiler* filer) {
   if (es != Acad::eOk) return es;
   if (version <= kDwgVersion100007) return DwgInFieldsV100007(filer);
   if (version <= kDwgVersion100009) return DwgInFieldsV100009(filer);
-  DwgInFieldsV100009(filer);
-  SkipString(filer);  // the drain-to is set at run time, never by a load
-  return filer->filerStatus();
+  return FieldList::Read(filer, *this);
 }
 
 void CEDLidEdit::ReadCommonFields(AcDbDwgFiler* filer) {
@@ -147,13 +97,7 @@ Acad::ErrorStatus CEDLidEdit::DwgInFieldsV100009(AcDbDwgFiler* filer) {
 }
 
 bool CEDLidEdit::operator==(const CEDLidEdit& other) const {
-  return CDBase::operator==(other) && sLidcontrl.CompareNoCase(other.sLidcontrl) == 0 &&
-         nRepUnits == other.nRepUnits && bIs == other.bIs && bSw == other.bSw && bRecArea == other.bRecArea &&
-         bOut == other.bOut && sRetFile.CompareNoCase(other.sRetFile) == 0 &&
-         NearlyEqual(dUnitArea, other.dUnitArea) && NearlyEqual(dPercent, other.dPercent) &&
-         NearlyEqual(dWidth, other.dWidth) && NearlyEqual(dStardRainFall, other.dStardRainFall) &&
-         NearlyEqual(dInitPercent, other.dInitPercent) && NearlyEqual(dAreaPercent, other.dAreaPercent) &&
-         sDrainTo.CompareNoCase(other.sDrainTo) == 0;
+  return CDBase::operator==(other) && FieldList::Equal(*this, other);
 }
 
 }  // namespace SysEntity

@@ -6,6 +6,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 #include "entities/LidControl.h"
 
 class CXTPPropExchange;
@@ -28,7 +29,8 @@ class SWMMDM_API CEDLidEdit : public CDBase {
   // No control, 1 unit, unit value an area of 0, width 200, every other
   // value 0 or empty; record kind 8.
   CEDLidEdit();
-  // Starts from the base defaults (kind -1), then assigns.
+  // The base part by its own rule (a placeholder's is not taken: kind -1),
+  // the own fields always.
   CEDLidEdit(const CEDLidEdit& other);
   CEDLidEdit& operator=(const CEDLidEdit& other);
   // Takes every value as it stands, placeholders included (arrays relocating
@@ -114,8 +116,28 @@ class SWMMDM_API CEDLidEdit : public CDBase {
   bool operator!=(const CEDLidEdit& other) const { return !(*this == other); }
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CEDLidEdit& other);
+  friend struct FieldList;
+  // The own fields in the order of the current drawing block (FieldList.h).
+  // The exchange holds them in another order and never takes a drain-to, so
+  // DoExchange names its keys itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"sLidcontrl", self.sLidcontrl, kTrimmed);
+    visit(L"nRepUnits", self.nRepUnits);
+    visit(L"bIs", self.bIs, kYesNo1);
+    visit(L"bRecArea", self.bRecArea);
+    visit(L"dUnitArea", self.dUnitArea);
+    visit(L"dPercent", self.dPercent);
+    visit(L"dWidth", self.dWidth);
+    visit(L"dInitPercent", self.dInitPercent);
+    visit(L"dAreaPercent", self.dAreaPercent);
+    visit(L"bOut", self.bOut, kYesNo0);
+    visit(L"sRetFile", self.sRetFile, kTrimmed);
+    visit(L"bSw", self.bSw, kYesNo1);
+    visit(L"dStardRainFall", self.dStardRainFall);
+    visit(L"sDrainTo", self.sDrainTo, kDroppedOnRead);  // set at run time only
+  }
+
   // Control, units, bIs, input type, the five doubles, bOut and report file:
   // the values that every layout holds.
   void ReadCommonFields(AcDbDwgFiler* filer);
@@ -127,8 +149,8 @@ class SWMMDM_API CEDLidEdit : public CDBase {
   LidUnitInputType bRecArea = eLidUnitArea;  // how dUnitArea is read
   double dUnitArea = 0;                    // area (m2), percentage or volume (m3) of one unit
   double dPercent = 0;                     // percentage kept for the host modules
-  double dWidth = 200.0;                   // width of the overland flow surface of one unit
-  double dStardRainFall = 0;               // rainfall depth kept for the host modules
+  double dWidth = 200.0;                   // width of the overland flow surface of one unit (m)
+  double dStardRainFall = 0;               // rainfall depth kept for the host modules (mm)
   double dInitPercent = 0;                 // initial saturation, percent
   double dAreaPercent = 0;                 // percent of the impervious area treated
   int bOut = 0;                            // 1: the outflow returns to the pervious area

@@ -12,6 +12,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -94,6 +95,15 @@ class SWMMDM_API CLink : public CEntDataBase {
  protected:
   CString sStNode;   // name of the start (upstream) node
   CString sEndNode;  // name of the end (downstream) node
+
+ private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h); a link's ends come from its pipe line.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"sStNode", self.sStNode, kTrimmed | kDroppedOnRead);
+    visit(L"sEndNode", self.sEndNode, kTrimmed | kDroppedOnRead);
+  }
 };
 
 // A conduit (kind 4) with its cross-section.
@@ -152,6 +162,22 @@ class SWMMDM_API CEDLink : public CLink {
     Acad::ErrorStatus DwgInFieldsV100003(AcDbDwgFiler* filer);
 
    private:
+    friend struct FieldList;
+    // The fields in stored order (FieldList.h). The reader is the section's
+    // own (ReadFields): it takes the shape and sizes only for an irregular section.
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+      visit(L"ShapeType", self.ShapeType);
+      visit(L"Geom1", self.Geom1);
+      visit(L"Geom2", self.Geom2);
+      visit(L"Geom3", self.Geom3);
+      visit(L"Geom4", self.Geom4);
+      visit(L"Barrels", self.Barrels);
+      visit(L"CurShape", self.CurShape, kTrimmed);
+      visit(L"TransSect", self.TransSect, kTrimmed);
+      visit(L"DepositThick", self.DepositThick);
+    }
+
     // The block after its version word, with or without the deposit.
     Acad::ErrorStatus ReadFields(AcDbDwgFiler* filer, bool withDeposit);
 
@@ -222,7 +248,25 @@ class SWMMDM_API CEDLink : public CLink {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDLink& other);
+  friend struct FieldList;
+  // The own fields in the order of the drawing block (FieldList.h); the
+  // exchange holds the cross-section last, in its own section.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"xsectClass", self.xsectClass, kNotExchanged);
+    // Length, roughness and offsets come from the pipe line.
+    visit(L"length", self.length, kDroppedOnRead);
+    visit(L"roughness", self.roughness, kDroppedOnRead);
+    visit(L"offset1", self.offset1, kDroppedOnRead);
+    visit(L"offset2", self.offset2, kDroppedOnRead);
+    visit(L"q0", self.q0);
+    visit(L"qLimit", self.qLimit);
+    visit(L"cLossInlet", self.cLossInlet);
+    visit(L"cLossOutlet", self.cLossOutlet);
+    visit(L"cLossAvg", self.cLossAvg);
+    visit(L"hasFlapGate", self.hasFlapGate, kYesNo0);
+    visit(L"culvertCode", self.culvertCode, kTrimmed);
+  }
 
   CEDXsect xsectClass;       // cross-section
   double length = 400.0;     // conduit length (m)
@@ -270,12 +314,20 @@ class SWMMDM_API CEDPump : public CLink {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDPump& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"pumpCurve", self.pumpCurve, kTrimmed);
+    visit(L"initStatus", self.initStatus, kYesNo1);
+    visit(L"yOn", self.yOn);
+    visit(L"yOff", self.yOff);
+  }
 
-  CString pumpCurve;    // pump curve; "*" none
-  int initStatus = 1;   // non-zero: the pump is on at the start
-  double yOn = 0.0;     // depth at which the pump starts
-  double yOff = 0.0;    // depth at which the pump stops
+  CString pumpCurve = L"*";  // pump curve; "*" none
+  int initStatus = 1;        // non-zero: the pump is on at the start
+  double yOn = 0.0;          // depth at which the pump starts (m)
+  double yOff = 0.0;         // depth at which the pump stops (m)
 };
 
 // An orifice (kind 7).
@@ -319,7 +371,19 @@ class SWMMDM_API CEDOrifice : public CLink {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDOrifice& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"type", self.type);
+    visit(L"shape", self.shape);
+    visit(L"hight", self.hight);
+    visit(L"width", self.width);
+    visit(L"offset", self.offset);
+    visit(L"cDisch", self.cDisch);
+    visit(L"hasFlapGate", self.hasFlapGate, kYesNo0);
+    visit(L"orate", self.orate);
+  }
 
   OrificeType type = eOrificeSide;  // side or bottom orifice
   XsectType shape = eXsectCircular; // opening: circular or closed rectangle
@@ -374,7 +438,20 @@ class SWMMDM_API CEDWeir : public CLink {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDWeir& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"type", self.type);
+    visit(L"hight", self.hight);
+    visit(L"length", self.length);
+    visit(L"slope", self.slope);
+    visit(L"offset", self.offset);
+    visit(L"cDisch1", self.cDisch1);
+    visit(L"hasFlapGate", self.hasFlapGate, kYesNo0);
+    visit(L"endCon", self.endCon);
+    visit(L"cDisch2", self.cDisch2);
+  }
 
   WeirType type = eWeirTransverse;  // kind of weir
   double hight = 1.0;               // opening height (m)
@@ -426,16 +503,26 @@ class SWMMDM_API CEDOutlet : public CLink {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDOutlet& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"offset", self.offset);
+    visit(L"hasFlapGate", self.hasFlapGate, kYesNo0);
+    visit(L"curveType", self.curveType, kTrimmed);
+    visit(L"qCoeff", self.qCoeff);
+    visit(L"qExpon", self.qExpon);
+    visit(L"qCurve", self.qCurve, kTrimmed);
+  }
 
   double offset = 0.0;   // outlet above the inlet node's invert (m)
   int hasFlapGate = 0;   // non-zero: a flap gate prevents backflow
   // Rating: "FUNCTIONAL/DEPTH" or "FUNCTIONAL/HEAD" rate by qCoeff and
   // qExpon; any other text stands for a tabular rating by qCurve.
-  CString curveType;
+  CString curveType = L"FUNCTIONAL/DEPTH";
   double qCoeff = 10.0;  // coefficient of the functional rating
   double qExpon = 0.5;   // exponent of the functional rating
-  CString qCurve;        // rating curve of a tabular outlet; "*" none
+  CString qCurve = L"*";  // rating curve of a tabular outlet; "*" none
 };
 
 }  // namespace SysEntity

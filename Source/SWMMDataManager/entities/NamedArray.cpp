@@ -31,17 +31,9 @@ bool Exceeds(const Entry& entry, const Entry& placed, int key) {
 
 }  // namespace
 
-CNamedArray::CNamedArray() : m_values(0, 8) {}
-
-CNamedArray::CNamedArray(const CNamedArray& other) : CNamedArray() { *this = other; }
-
-CNamedArray& CNamedArray::operator=(const CNamedArray& other) {
-  if (this == &other) return *this;
-  RemoveAll();
-  m_names.Append(other.m_names);
-  m_values.append(other.m_values);
-  return *this;
-}
+CNamedArray::CNamedArray() = default;
+CNamedArray::CNamedArray(const CNamedArray& other) = default;
+CNamedArray& CNamedArray::operator=(const CNamedArray& other) = default;
 
 CNamedArray::~CNamedArray() = default;
 

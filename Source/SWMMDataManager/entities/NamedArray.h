@@ -84,8 +84,8 @@ class SWMMDM_API CNamedArray {
   void DebugPrint(int header) const;
 
  private:
-  CStringArray m_names;     // entry names, parallel to m_values
-  AcArray<double> m_values;  // entry values (growth step 8)
+  CStringArray m_names;                             // entry names, parallel to m_values
+  AcArray<double> m_values = AcArray<double>(0, 8);  // entry values (growth step 8)
 };
 
 }  // namespace SysEntity

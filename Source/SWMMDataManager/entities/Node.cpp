@@ -1,13 +1,9 @@
 // The nodes of the drainage network.
 #include "entities/Node.h"
 
-#include <utility>
-
 #include "Vo/AcadBase.h"
 #include "Vo/FndBase.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -25,28 +21,13 @@ CNode::CNode() = default;
 
 CNode::CNode(const CNode& other) : CEntDataBase() { *this = other; }
 
-CNode::CNode(CNode&& other) noexcept
-    : CEntDataBase(other),
-      ptPosi(other.ptPosi),
-      ExtInflow(std::move(other.ExtInflow)),
-      DwfInflow(std::move(other.DwfInflow)),
-      RdiiInflow(std::move(other.RdiiInflow)),
-      Treatments(std::move(other.Treatments)),
-      invertElev(other.invertElev) {}
+CNode::CNode(CNode&& other) noexcept = default;
 
 CNode::~CNode() = default;
 
-CNode& CNode::operator=(const CNode& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  ptPosi = other.ptPosi;
-  ExtInflow = other.ExtInflow;  // each item a default, then assigned
-  DwfInflow = other.DwfInflow;
-  RdiiInflow = other.RdiiInflow;  // all or nothing
-  Treatments = other.Treatments;
-  invertElev = other.invertElev;
-  return *this;
-}
+// The lists item by item onto default items and the RDII record by its own
+// rule, each by its own assignment.
+CNode& CNode::operator=(const CNode& other) = default;
 
 bool CNode::GetExtInflowArr(CArray<CExtInflow>& arr) const {
   arr = ExtInflow;
@@ -160,77 +141,26 @@ void CNode::ReadInvertElev(AcDbDwgFiler* filer) {
 
 CEDNode::CEDNode() { eType = eNode; }
 
-CEDNode::CEDNode(const CEDNode& other) : CNode() { *this = other; }
-
-CEDNode::CEDNode(CEDNode&& other) noexcept : CNode(std::move(other)) { CopyFields(other); }
-
+CEDNode::CEDNode(const CEDNode& other) = default;
+CEDNode& CEDNode::operator=(const CEDNode& other) = default;
+CEDNode::CEDNode(CEDNode&& other) noexcept = default;
 CEDNode::~CEDNode() = default;
 
-CEDNode& CEDNode::operator=(const CEDNode& other) {
-  if (this == &other) return *this;
-  CNode::operator=(other);
-  CopyFields(other);
-  return *this;
-}
-
-void CEDNode::CopyFields(const CEDNode& other) {
-  fullDepth = other.fullDepth;
-  initDepth = other.initDepth;
-  surDepth = other.surDepth;
-  pondedArea = other.pondedArea;
-}
-
-int CEDNode::DoExchange(CXTPPropExchange* px) {
-  if (CNode::DoExchange(px) == 0) return 0;
-  PX_Double(px, L"fullDepth", fullDepth);
-  PX_Double(px, L"initDepth", initDepth);
-  PX_Double(px, L"surDepth", surDepth);
-  PX_Double(px, L"pondedArea", pondedArea);
-  return 1;
-}
+int CEDNode::DoExchange(CXTPPropExchange* px) { return FieldList::ExchangeAfterBase<CNode>(px, *this); }
 
 Acad::ErrorStatus CEDNode::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CNode>(filer, *this);
-  if (es != Acad::eOk) return es;
-  for (double v : {fullDepth, initDepth, surDepth, pondedArea}) filer->writeDouble(v);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CNode>(filer, *this);
 }
 
-Acad::ErrorStatus CEDNode::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  SkipDoubles(filer);  // a junction's full depth comes from its drawing object
-  ReadValue(filer, initDepth);
-  ReadValue(filer, surDepth);
-  ReadValue(filer, pondedArea);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDNode::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadAfterBase<CNode>(filer, *this); }
 
 // ---------------------------------------------------------------- CEDOutfall
 
-CEDOutfall::CEDOutfall() : tideCurve(L"*"), stageSeries(L"*") { eType = eOutfall; }
-
-CEDOutfall::CEDOutfall(const CEDOutfall& other) : CNode() { *this = other; }
-
-CEDOutfall::CEDOutfall(CEDOutfall&& other) noexcept : CNode(std::move(other)) { CopyFields(other); }
-
+CEDOutfall::CEDOutfall() { eType = eOutfall; }
+CEDOutfall::CEDOutfall(const CEDOutfall& other) = default;
+CEDOutfall& CEDOutfall::operator=(const CEDOutfall& other) = default;
+CEDOutfall::CEDOutfall(CEDOutfall&& other) noexcept = default;
 CEDOutfall::~CEDOutfall() = default;
-
-CEDOutfall& CEDOutfall::operator=(const CEDOutfall& other) {
-  if (this == &other) return *this;
-  CNode::operator=(other);
-  CopyFields(other);
-  return *this;
-}
-
-void CEDOutfall::CopyFields(const CEDOutfall& other) {
-  hasFlapGate = other.hasFlapGate;
-  type = other.type;
-  fixedStage = other.fixedStage;
-  tideCurve = other.tideCurve;
-  stageSeries = other.stageSeries;
-}
 
 bool CEDOutfall::SetTideCurve(CString name) {
   tideCurve = TrimmedText(name);
@@ -242,69 +172,23 @@ bool CEDOutfall::SetStageSeries(CString name) {
   return true;
 }
 
-int CEDOutfall::DoExchange(CXTPPropExchange* px) {
-  if (CNode::DoExchange(px) == 0) return 0;
-  VoFndBaseU::ExchangeYesNo(px, L"hasFlapGate", hasFlapGate, 0);
-  PX_Enum(px, L"type", type);
-  PX_Double(px, L"fixedStage", fixedStage);
-  PX_TrimmedString(px, L"tideCurve", tideCurve);
-  PX_TrimmedString(px, L"stageSeries", stageSeries);
-  return 1;
-}
+int CEDOutfall::DoExchange(CXTPPropExchange* px) { return FieldList::ExchangeAfterBase<CNode>(px, *this); }
 
 Acad::ErrorStatus CEDOutfall::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CNode>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeInt32(hasFlapGate);
-  filer->writeInt32(type);
-  filer->writeDouble(fixedStage);
-  filer->writeString(tideCurve);
-  filer->writeString(stageSeries);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CNode>(filer, *this);
 }
 
 Acad::ErrorStatus CEDOutfall::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  ReadInt32As(filer, hasFlapGate);
-  ReadInt32As(filer, type);
-  ReadValue(filer, fixedStage);
-  ReadValue(filer, tideCurve);
-  ReadValue(filer, stageSeries);
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CNode>(filer, *this);
 }
 
 // ---------------------------------------------------------------- CEDDivider
 
-CEDDivider::CEDDivider() : link(L"*"), flowCurve(L"*") { eType = eDivider; }
-
-CEDDivider::CEDDivider(const CEDDivider& other) : CNode() { *this = other; }
-
-CEDDivider::CEDDivider(CEDDivider&& other) noexcept : CNode(std::move(other)) { CopyFields(other); }
-
+CEDDivider::CEDDivider() { eType = eDivider; }
+CEDDivider::CEDDivider(const CEDDivider& other) = default;
+CEDDivider& CEDDivider::operator=(const CEDDivider& other) = default;
+CEDDivider::CEDDivider(CEDDivider&& other) noexcept = default;
 CEDDivider::~CEDDivider() = default;
-
-CEDDivider& CEDDivider::operator=(const CEDDivider& other) {
-  if (this == &other) return *this;
-  CNode::operator=(other);
-  CopyFields(other);
-  return *this;
-}
-
-void CEDDivider::CopyFields(const CEDDivider& other) {
-  fullDepth = other.fullDepth;
-  initDepth = other.initDepth;
-  surDepth = other.surDepth;
-  pondedArea = other.pondedArea;
-  link = other.link;
-  type = other.type;
-  CutFlow = other.CutFlow;
-  flowCurve = other.flowCurve;
-  qMin = other.qMin;
-  dhMax = other.dhMax;
-  cWeir = other.cWeir;
-}
 
 bool CEDDivider::Setlink(CString name) {
   link = TrimmedText(name);
@@ -316,82 +200,28 @@ bool CEDDivider::SetFlowCurve(CString name) {
   return true;
 }
 
-int CEDDivider::DoExchange(CXTPPropExchange* px) {
-  if (CNode::DoExchange(px) == 0) return 0;
-  PX_Double(px, L"fullDepth", fullDepth);
-  PX_Double(px, L"initDepth", initDepth);
-  PX_Double(px, L"surDepth", surDepth);
-  PX_Double(px, L"pondedArea", pondedArea);
-  PX_TrimmedString(px, L"link", link);
-  PX_Enum(px, L"type", type);
-  PX_Double(px, L"CutFlow", CutFlow);
-  PX_TrimmedString(px, L"flowCurve", flowCurve);
-  PX_Double(px, L"qMin", qMin);
-  PX_Double(px, L"dhMax", dhMax);
-  PX_Double(px, L"cWeir", cWeir);
-  return 1;
-}
+int CEDDivider::DoExchange(CXTPPropExchange* px) { return FieldList::ExchangeAfterBase<CNode>(px, *this); }
 
 Acad::ErrorStatus CEDDivider::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CNode>(filer, *this);
-  if (es != Acad::eOk) return es;
-  for (double v : {fullDepth, initDepth, surDepth, pondedArea}) filer->writeDouble(v);
-  filer->writeString(link);
-  filer->writeInt32(type);
-  filer->writeDouble(CutFlow);
-  filer->writeString(flowCurve);
-  for (double v : {qMin, dhMax, cWeir}) filer->writeDouble(v);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CNode>(filer, *this);
 }
 
 Acad::ErrorStatus CEDDivider::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  for (double* v : {&fullDepth, &initDepth, &surDepth, &pondedArea}) ReadValue(filer, *v);
-  ReadValue(filer, link);
-  ReadInt32As(filer, type);
-  ReadValue(filer, CutFlow);
-  ReadValue(filer, flowCurve);
-  for (double* v : {&qMin, &dhMax, &cWeir}) ReadValue(filer, *v);
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CNode>(filer, *this);
 }
 
 // ---------------------------------------------------------------- CEDStorage
 
-CEDStorage::CEDStorage() : aCurve(L"*") { eType = eStorage; }
+CEDStorage::CEDStorage() { eType = eStorage; }
 
 CEDStorage::CEDStorage(const CEDStorage& other) : CNode() { *this = other; }
 
-CEDStorage::CEDStorage(CEDStorage&& other) noexcept : CNode(std::move(other)), infil(std::move(other.infil)) {
-  CopyFields(other);
-}
+// The seepage record by its own rule (a placeholder is not copied).
+CEDStorage& CEDStorage::operator=(const CEDStorage& other) = default;
+
+CEDStorage::CEDStorage(CEDStorage&& other) noexcept = default;
 
 CEDStorage::~CEDStorage() = default;
-
-CEDStorage& CEDStorage::operator=(const CEDStorage& other) {
-  if (this == &other) return *this;
-  CNode::operator=(other);
-  CopyFields(other);
-  infil = other.infil;  // a placeholder seepage record is not copied
-  return *this;
-}
-
-void CEDStorage::CopyFields(const CEDStorage& other) {
-  fullDepth = other.fullDepth;
-  initDepth = other.initDepth;
-  pondedArea = other.pondedArea;
-  fEvap = other.fEvap;
-  stoType = other.stoType;
-  aCoeff = other.aCoeff;
-  aExpon = other.aExpon;
-  aConst = other.aConst;
-  aCurve = other.aCurve;
-  IsLastStorage = other.IsLastStorage;
-  UsingSpeedType = other.UsingSpeedType;
-  SpeedOrTime = other.SpeedOrTime;
-  DelayTime = other.DelayTime;
-}
 
 bool CEDStorage::SetACurve(CString name) {
   aCurve = TrimmedText(name);
@@ -418,31 +248,14 @@ int CEDStorage::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDStorage::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CNode>(filer, *this);
-  if (es != Acad::eOk) return es;
-  for (double v : {fullDepth, initDepth, pondedArea, fEvap}) filer->writeDouble(v);
-  infil.DwgOutFields(filer);
-  filer->writeInt32(stoType);
-  for (double v : {aCoeff, aExpon, aConst}) filer->writeDouble(v);
-  filer->writeString(aCurve);
-  filer->writeInt32(IsLastStorage);
-  filer->writeInt32(UsingSpeedType);
-  filer->writeDouble(SpeedOrTime);
-  filer->writeDouble(DelayTime);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CNode>(filer, *this);
 }
 
 Acad::ErrorStatus CEDStorage::DwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
+  const Acad::ErrorStatus es = ReadVersionAndBase<CNode>(filer, *this, version);
   if (es != Acad::eOk) return es;
-  es = DwgInFieldsV100009(filer);
-  if (es != Acad::eOk || version <= kDwgVersion100009) return es;
-  ReadInt32As(filer, IsLastStorage);
-  ReadInt32As(filer, UsingSpeedType);
-  ReadValue(filer, SpeedOrTime);
-  ReadValue(filer, DelayTime);
-  return filer->filerStatus();
+  return version <= kDwgVersion100009 ? DwgInFieldsV100009(filer) : FieldList::Read(filer, *this);
 }
 
 Acad::ErrorStatus CEDStorage::DwgInFieldsV100009(AcDbDwgFiler* filer) {

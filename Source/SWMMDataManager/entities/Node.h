@@ -9,6 +9,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 #include "entities/Infiltration.h"
 #include "entities/Inflows.h"
 #include "entities/Treatment.h"
@@ -57,7 +58,8 @@ class SWMMDM_API CNode : public CEntDataBase {
   // Position (0, 0, 0), no inflows or treatments, default RDII record,
   // invert -99999 (not set), kind -1.
   CNode();
-  // Starts from the defaults of a new node, then assigns.
+  // Starts from the defaults of a new node, then assigns (so a placeholder
+  // RDII record leaves a default one, not a copy of the placeholder).
   CNode(const CNode& other);
   CNode& operator=(const CNode& other);
   // Takes everything as it stands, placeholder sub-records included (arrays
@@ -151,12 +153,20 @@ class SWMMDM_API CEDNode : public CNode {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDNode& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"fullDepth", self.fullDepth, kDroppedOnRead);  // a junction's comes from its drawing object
+    visit(L"initDepth", self.initDepth);
+    visit(L"surDepth", self.surDepth);
+    visit(L"pondedArea", self.pondedArea);
+  }
 
-  double fullDepth = 3.0;       // depth from the invert to the ground
-  double initDepth = 0.0;       // initial water depth
-  double surDepth = 0.0;        // surcharge depth above the ground
-  double pondedArea = 10000.0;  // area of ponding
+  double fullDepth = 3.0;       // depth from the invert to the ground (m or ft)
+  double initDepth = 0.0;       // initial water depth (m or ft)
+  double surDepth = 0.0;        // surcharge depth above the ground (m or ft)
+  double pondedArea = 10000.0;  // area of ponding (m2 or ft2)
 };
 
 // An outfall (kind 1).
@@ -193,13 +203,22 @@ class SWMMDM_API CEDOutfall : public CNode {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDOutfall& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"hasFlapGate", self.hasFlapGate, kYesNo0);
+    visit(L"type", self.type);
+    visit(L"fixedStage", self.fixedStage);
+    visit(L"tideCurve", self.tideCurve, kTrimmed);
+    visit(L"stageSeries", self.stageSeries, kTrimmed);
+  }
 
-  int hasFlapGate = 0;               // flap (tide) gate
-  OutfallType type = eOutfallNormal; // boundary condition
-  double fixedStage = 0.0;           // stage of a fixed outfall
-  CString tideCurve;                 // tidal curve; "*" none
-  CString stageSeries;               // stage time series; "*" none
+  int hasFlapGate = 0;                // yes/no: a flap (tide) gate
+  OutfallType type = eOutfallNormal;  // boundary condition
+  double fixedStage = 0.0;            // stage of a fixed outfall (m or ft)
+  CString tideCurve = L"*";           // tidal curve; "*" none
+  CString stageSeries = L"*";         // stage time series; "*" none
 };
 
 // A flow divider (kind 3).
@@ -250,19 +269,34 @@ class SWMMDM_API CEDDivider : public CNode {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  void CopyFields(const CEDDivider& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"fullDepth", self.fullDepth);
+    visit(L"initDepth", self.initDepth);
+    visit(L"surDepth", self.surDepth);
+    visit(L"pondedArea", self.pondedArea);
+    visit(L"link", self.link, kTrimmed);
+    visit(L"type", self.type);
+    visit(L"CutFlow", self.CutFlow);
+    visit(L"flowCurve", self.flowCurve, kTrimmed);
+    visit(L"qMin", self.qMin);
+    visit(L"dhMax", self.dhMax);
+    visit(L"cWeir", self.cWeir);
+  }
 
-  double fullDepth = 1.0;            // depth from the invert to the ground
-  double initDepth = 0.0;            // initial water depth
-  double surDepth = 0.0;             // surcharge depth
-  double pondedArea = 0.0;           // area of ponding
-  CString link;                      // link receiving the diverted flow
-  DividerType type = eDividerCutoff; // kind of divider
-  double CutFlow = 0.0;              // cutoff flow
-  CString flowCurve;                 // diversion curve of a tabular divider
-  double qMin = 0.0;                 // minimum flow diverted by a weir divider
-  double dhMax = 0.0;                // maximum head of a weir divider
-  double cWeir = 0.0;                // discharge coefficient of a weir divider
+  double fullDepth = 1.0;             // depth from the invert to the ground (m or ft)
+  double initDepth = 0.0;             // initial water depth (m or ft)
+  double surDepth = 0.0;              // surcharge depth (m or ft)
+  double pondedArea = 0.0;            // area of ponding (m2 or ft2)
+  CString link = L"*";                // link receiving the diverted flow; "*" none
+  DividerType type = eDividerCutoff;  // kind of divider
+  double CutFlow = 0.0;               // cutoff flow (flow units)
+  CString flowCurve = L"*";           // diversion curve of a tabular divider; "*" none
+  double qMin = 0.0;                  // minimum flow diverted by a weir divider (flow units)
+  double dhMax = 0.0;                 // maximum head of a weir divider (m or ft)
+  double cWeir = 0.0;                 // discharge coefficient of a weir divider
 };
 
 // A storage unit (kind 2), with the settings with which a terminal storage
@@ -331,19 +365,38 @@ class SWMMDM_API CEDStorage : public CNode {
   Acad::ErrorStatus DwgInFieldsV100009(AcDbDwgFiler* filer);
 
  private:
-  // Every own value but the seepage record.
-  void CopyFields(const CEDStorage& other);
+  friend struct FieldList;
+  // The own fields in the order of the current drawing block (FieldList.h).
+  // The exchange holds the seepage record after aCurve, so DoExchange names
+  // its keys itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"fullDepth", self.fullDepth);
+    visit(L"initDepth", self.initDepth);
+    visit(L"pondedArea", self.pondedArea);
+    visit(L"fEvap", self.fEvap);
+    visit(L"infil", self.infil);
+    visit(L"stoType", self.stoType);
+    visit(L"aCoeff", self.aCoeff);
+    visit(L"aExpon", self.aExpon);
+    visit(L"aConst", self.aConst);
+    visit(L"aCurve", self.aCurve, kTrimmed);
+    visit(L"IsLastStorage", self.IsLastStorage, kYesNo0);
+    visit(L"UsingSpeedType", self.UsingSpeedType);
+    visit(L"SpeedOrTime", self.SpeedOrTime);
+    visit(L"DelayTime", self.DelayTime);
+  }
 
-  double fullDepth = 1.0;           // maximum depth
-  double initDepth = 0.0;           // initial water depth
-  double pondedArea = 0.0;          // area of ponding
+  double fullDepth = 1.0;           // maximum depth (m or ft)
+  double initDepth = 0.0;           // initial water depth (m or ft)
+  double pondedArea = 0.0;          // area of ponding (m2 or ft2)
   double fEvap = 0.0;               // fraction of the evaporation rate that applies
   CGrnAmpt infil;                   // seepage (Green-Ampt parameters)
   StorageType stoType = eStorageTabular;  // how the area depends on depth
   double aCoeff = 1000.0;           // coefficient of the functional relation
   double aExpon = 0.0;              // exponent of the functional relation
-  double aConst = 0.0;              // constant of the functional relation
-  CString aCurve;                   // storage curve (depth against area); "*" none
+  double aConst = 0.0;              // constant of the functional relation (m2 or ft2)
+  CString aCurve = L"*";            // storage curve (depth against area); "*" none
   int IsLastStorage = 0;            // non-zero: a terminal storage unit
   SysEntity::UsingSpeedType UsingSpeedType = eUseBySpeed;  // how SpeedOrTime is read
   double SpeedOrTime = 2.0;         // use rate, or emptying time in hours

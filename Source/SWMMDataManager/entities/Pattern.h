@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -55,8 +56,17 @@ class SWMMDM_API CEDPattern : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"PatternType", self.patType);
+    visit(L"CoefficientDataArr", self.factorArr);
+  }
+
   PatternType patType = ePatternMonthly;  // period the factors cover
-  AcArray<double> factorArr;              // the multipliers, in period order
+  // The multipliers, in period order: twelve months of 1.0.
+  AcArray<double> factorArr = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 };
 
 }  // namespace SysEntity

@@ -7,6 +7,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -77,12 +78,28 @@ class SWMMDM_API CEDPollut : public CEntDataBase {
   bool operator!=(const CEDPollut& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Pollutunits", self.units);
+    visit(L"Pollutmcf", self.mcf);
+    visit(L"PollutdwfConcen", self.dwfConcen);
+    visit(L"PollutpptConcen", self.pptConcen);
+    visit(L"PollutgwConcen", self.gwConcen);
+    visit(L"PollutrdiiConcen", self.rdiiConcen);
+    visit(L"PollutkDecay", self.kDecay);
+    visit(L"PollutcoPollut", self.coPollut, kTrimmed);
+    visit(L"PollutcoFraction", self.coFraction);
+    visit(L"PollutSnowOnly", self.SnowOnly);
+  }
+
   ConcUnitsType units = eConcMgPerL;  // concentration units
   double mcf = 1.0;                   // factor kept with the pollutant
-  double dwfConcen = 0.0;             // concentration in dry-weather flow
-  double pptConcen = 0.0;             // concentration in rain
-  double gwConcen = 0.0;              // concentration in groundwater
-  double rdiiConcen = 0.0;            // concentration in RDII (inflow and infiltration)
+  double dwfConcen = 0.0;             // concentration in dry-weather flow (in `units`)
+  double pptConcen = 0.0;             // concentration in rain (in `units`)
+  double gwConcen = 0.0;              // concentration in groundwater (in `units`)
+  double rdiiConcen = 0.0;            // concentration in RDII, inflow and infiltration (in `units`)
   double kDecay = 0.0;                // first-order decay coefficient (1/day)
   CString coPollut = L"*";            // co-pollutant name; "*" for none
   double coFraction = 0.0;            // fraction of the co-pollutant's concentration

@@ -30,6 +30,25 @@ bool IsArrayEqual(const CArray<T, ARG>& a, const CArray<T, ARG>& b) {
   return true;
 }
 
+// True when every record of `a` has an equal one somewhere in `b`.
+template <class T, class ARG>
+bool EachFoundIn(const CArray<T, ARG>& a, const CArray<T, ARG>& b) {
+  for (const T& mine : a) {
+    bool found = false;
+    for (const T& theirs : b) found = found || mine == theirs;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// Arrays of one length where every record of each has an equal one in the
+// other: order and repetitions do not count, and the test is symmetric.
+// Quadratic in the length: for the short lists that a record holds.
+template <class T, class ARG>
+bool SameItemsInAnyOrder(const CArray<T, ARG>& a, const CArray<T, ARG>& b) {
+  return a.GetSize() == b.GetSize() && EachFoundIn(a, b) && EachFoundIn(b, a);
+}
+
 // Merges `source` into `target` by ID (GetId, ignoring case): each source
 // record, in order, is assigned over the first target record of its ID,
 // which keeps its place; the source records whose ID the target lacks are

@@ -5,6 +5,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 #include "entities/Infiltration.h"
 
 class CXTPPropExchange;
@@ -28,6 +29,8 @@ class SWMMDM_API CEDSubCatchData : public CDBase {
   // storage 1.27 / 5, 25 % without storage, routed to the outlet with 100 %;
   // default infiltration records; record kind 9.
   CEDSubCatchData();
+  // Starts from the base defaults (kind -1) and default-built nested records,
+  // then assigns (so a nested placeholder leaves a default record there).
   CEDSubCatchData(const CEDSubCatchData& other);
   CEDSubCatchData& operator=(const CEDSubCatchData& other);
   // Takes every value as it stands, placeholders included (arrays relocating
@@ -83,16 +86,34 @@ class SWMMDM_API CEDSubCatchData : public CDBase {
   bool operator!=(const CEDSubCatchData& other) const { return !(*this == other); }
 
  private:
-  // Copies the own numbers (not the base part, not the nested records).
-  void CopyFields(const CEDSubCatchData& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h). The exchange holds the
+  // three infiltration records in another order (Green-Ampt first), so
+  // DoExchange names their sections itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"LHScale", self.LHScale);
+    visit(L"slope", self.slope);
+    visit(L"fracImperv", self.fracImperv);
+    visit(L"ImperN", self.ImperN);
+    visit(L"perN", self.perN);
+    visit(L"ImperSto", self.ImperSto);
+    visit(L"perSto", self.perSto);
+    visit(L"fracNoSto", self.fracNoSto);
+    visit(L"subCalType", self.subCalType);
+    visit(L"fraCal", self.fraCal);
+    visit(L"Hortoninfil", self.Hortoninfil, kNotExchanged);
+    visit(L"GrnAmptinfil", self.GrnAmptinfil, kNotExchanged);
+    visit(L"Curveinfil", self.Curveinfil, kNotExchanged);
+  }
 
   double LHScale = 1.0;       // width scale of a plot without stored record
   double slope = 0.5;         // average surface slope, percent
   double fracImperv = 70.0;   // impervious share of the area, percent
   double ImperN = 0.01;       // Manning's n, impervious area
   double perN = 0.24;         // Manning's n, pervious area
-  double ImperSto = 1.27;     // depression storage, impervious area
-  double perSto = 5.0;        // depression storage, pervious area
+  double ImperSto = 1.27;     // depression storage, impervious area (mm or in)
+  double perSto = 5.0;        // depression storage, pervious area (mm or in)
   double fracNoSto = 25.0;    // impervious share without depression storage, percent
   RunoffRoutingType subCalType = eRouteToOutlet;  // internal routing
   double fraCal = 100.0;      // share of runoff routed internally, percent

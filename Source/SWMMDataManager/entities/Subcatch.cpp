@@ -2,8 +2,7 @@
 // CheckLidCtrlOverAreaUnderSurface are defined with the library lookups.
 #include "entities/Subcatch.h"
 
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -20,15 +19,7 @@ constexpr Adesk::UInt32 kDwgVersion100005 = 100005;  // also with the control ra
 
 CEDSubcatch::CLandFactor::CLandFactor() = default;
 CEDSubcatch::CLandFactor::CLandFactor(const CLandFactor& other) = default;
-
-CEDSubcatch::CLandFactor& CEDSubcatch::CLandFactor::operator=(const CLandFactor& other) {
-  if (this == &other) return *this;
-  sLandUseName = other.sLandUseName;
-  dFraction = other.dFraction;
-  Pollutbuildup = other.Pollutbuildup;
-  return *this;
-}
-
+CEDSubcatch::CLandFactor& CEDSubcatch::CLandFactor::operator=(const CLandFactor& other) = default;
 CEDSubcatch::CLandFactor::~CLandFactor() = default;
 
 int CEDSubcatch::CLandFactor::GetPollutbuildupArr(CNamedArray& buildup) const {
@@ -43,29 +34,16 @@ bool CEDSubcatch::CLandFactor::SetPollutbuildupArr(const CNamedArray& buildup) {
 
 int CEDSubcatch::CLandFactor::DoExchange(CXTPPropExchange* px) {
   if (!px) return 0;
-  PX_TrimmedString(px, L"sLandUseName", sLandUseName);
-  PX_Double(px, L"dFraction", dFraction);
-  PX_ChildSection(px, L"Pollutbuildup", [this](CXTPPropExchange* s) { Pollutbuildup.DoExchange(s); });
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CEDSubcatch::CLandFactor::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeString(sLandUseName);
-  filer->writeDouble(dFraction);
-  Pollutbuildup.DwgOutFields(filer);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
 Acad::ErrorStatus CEDSubcatch::CLandFactor::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, sLandUseName);
-  ReadValue(filer, dFraction);
-  es = Pollutbuildup.DwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return FieldList::ReadVersioned(filer, *this);
 }
 
 // ---------------------------------------------------------------- CEDSubcatch
@@ -76,29 +54,9 @@ CEDSubcatch::CEDSubcatch(const CEDSubcatch& other) : CEDSubcatch() { *this = oth
 
 CEDSubcatch::~CEDSubcatch() = default;
 
-CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  LandType = other.LandType;
-  gage = other.gage;
-  outNode = other.outNode;
-  area = other.area;
-  width = other.width;
-  SubCExtInflow = other.SubCExtInflow;
-  SubCRunOffCoef = other.SubCRunOffCoef;
-  SubCYearRunOffCtlRate = other.SubCYearRunOffCtlRate;
-  SubCMaxYearRunOffCtlRate = other.SubCMaxYearRunOffCtlRate;
-  PntsSubCatchBound = other.PntsSubCatchBound;
-  IdRefBound = other.IdRefBound;
-  SCData = other.SCData;  // by its own rule
-  GrdWat = other.GrdWat;  // by its own rule
-  // Lists copy item by item onto default items, by the items' own rules.
-  lidEditArr = other.lidEditArr;
-  UnderSurfaceEditArr = other.UnderSurfaceEditArr;
-  PollutInitbuildup = other.PollutInitbuildup;
-  LandFactor = other.LandFactor;
-  return *this;
-}
+// The runoff data and the groundwater by their own rules; the lists item by
+// item onto default items.
+CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) = default;
 
 int CEDSubcatch::GetBounds(AcArray<AcGePoint3d>& points) const {
   points = PntsSubCatchBound;
@@ -175,16 +133,7 @@ bool CEDSubcatch::SetLandFactorArr(const CArray<CLandFactor>& landFactors) {
 }
 
 int CEDSubcatch::DoExchange(CXTPPropExchange* px) {
-  if (CEntDataBase::DoExchange(px) == 0) return 0;
-  PX_TrimmedString(px, L"LandType", LandType);
-  PX_TrimmedString(px, L"gage", gage);
-  PX_TrimmedString(px, L"outNode", outNode);
-  PX_Double(px, L"area", area);
-  PX_Double(px, L"width", width);
-  PX_Double(px, L"SubCExtInflow", SubCExtInflow);
-  PX_Double(px, L"SubCRunOffCoef", SubCRunOffCoef);
-  PX_Double(px, L"SubCYearRunOffCtlRate", SubCYearRunOffCtlRate);
-  PX_Double(px, L"SubCMaxYearRunOffCtlRate", SubCMaxYearRunOffCtlRate);
+  if (FieldList::ExchangeAfterBase<CEntDataBase>(px, *this) == 0) return 0;
   PX_Boundary(px, PntsSubCatchBound, IdRefBound);
   PX_ChildSection(px, L"SUBCATCHDATA", [this](CXTPPropExchange* s) { SCData.DoExchange(s); });
   PX_ChildSection(px, L"PollutInitbuildup", [this](CXTPPropExchange* s) { PollutInitbuildup.DoExchange(s); });
@@ -196,21 +145,7 @@ int CEDSubcatch::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDSubcatch::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeString(LandType);
-  filer->writeString(gage);
-  filer->writeString(outNode);
-  for (double v : {area, width, SubCExtInflow, SubCRunOffCoef, SubCYearRunOffCtlRate, SubCMaxYearRunOffCtlRate}) {
-    filer->writeDouble(v);
-  }
-  SCData.DwgOutFields(filer);
-  GrdWat.DwgOutFields(filer);
-  WriteRecordBlocks(filer, lidEditArr);
-  PollutInitbuildup.DwgOutFields(filer);
-  WriteRecordBlocks(filer, LandFactor);
-  WriteRecordBlocks(filer, UnderSurfaceEditArr);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDSubcatch::DwgInFields(AcDbDwgFiler* filer) {
@@ -224,20 +159,18 @@ Acad::ErrorStatus CEDSubcatch::DwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100001(AcDbDwgFiler* filer) {
-  return ReadFieldsAfterBase(filer, Layout{false, false, false});
+  return ReadFieldsAfterBase(filer, Layout{false, false});
 }
 
 Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100004(AcDbDwgFiler* filer) {
-  return ReadFieldsAfterBase(filer, Layout{true, false, false});
+  return ReadFieldsAfterBase(filer, Layout{true, false});
 }
 
 Acad::ErrorStatus CEDSubcatch::DwgInFieldsV100005(AcDbDwgFiler* filer) {
-  return ReadFieldsAfterBase(filer, Layout{true, true, false});
+  return ReadFieldsAfterBase(filer, Layout{true, true});
 }
 
-Acad::ErrorStatus CEDSubcatch::DwgInFieldsCurrent(AcDbDwgFiler* filer) {
-  return ReadFieldsAfterBase(filer, Layout{true, true, true});
-}
+Acad::ErrorStatus CEDSubcatch::DwgInFieldsCurrent(AcDbDwgFiler* filer) { return FieldList::Read(filer, *this); }
 
 Acad::ErrorStatus CEDSubcatch::ReadFieldsAfterBase(AcDbDwgFiler* filer, const Layout& layout) {
   if (layout.landType) ReadValue(filer, LandType);
@@ -258,10 +191,6 @@ Acad::ErrorStatus CEDSubcatch::ReadFieldsAfterBase(AcDbDwgFiler* filer, const La
   if (es != Acad::eOk) return es;
   es = ReadRecordBlocks(filer, LandFactor);
   if (es != Acad::eOk) return es;
-  if (layout.surfaceUsages) {
-    es = ReadRecordBlocks(filer, UnderSurfaceEditArr);
-    if (es != Acad::eOk) return es;
-  }
   return filer->filerStatus();
 }
 

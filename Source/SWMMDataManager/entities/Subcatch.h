@@ -11,6 +11,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 #include "entities/Groundwater.h"
 #include "entities/LidEdit.h"
 #include "entities/NamedArray.h"
@@ -60,8 +61,17 @@ class SWMMDM_API CEDSubcatch : public CEntDataBase {
     Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
    private:
-    CString sLandUseName;     // land use
-    double dFraction = 0.0;   // share of the subcatchment's area, percent
+    friend struct FieldList;
+    // The fields in stored order (FieldList.h).
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+      visit(L"sLandUseName", self.sLandUseName, kTrimmed);
+      visit(L"dFraction", self.dFraction);
+      visit(L"Pollutbuildup", self.Pollutbuildup);
+    }
+
+    CString sLandUseName;       // land use
+    double dFraction = 0.0;     // share of the subcatchment's area, percent
     CNamedArray Pollutbuildup;  // initial build-up per pollutant
   };
 
@@ -69,7 +79,8 @@ class SWMMDM_API CEDSubcatch : public CEntDataBase {
   // runoff coefficient 1, both control rates 70 %, no boundary, default runoff
   // data and groundwater, empty lists; kind 12.
   CEDSubcatch();
-  // Starts from the defaults of a new subcatchment, then assigns.
+  // Starts from the defaults of a new subcatchment, then assigns (so a
+  // placeholder runoff data or groundwater record leaves a default one).
   CEDSubcatch(const CEDSubcatch& other);
   CEDSubcatch& operator=(const CEDSubcatch& other);
   ~CEDSubcatch() override;
@@ -162,19 +173,44 @@ class SWMMDM_API CEDSubcatch : public CEntDataBase {
   Acad::ErrorStatus DwgInFieldsCurrent(AcDbDwgFiler* filer);
 
  private:
-  // What a stored layout holds beyond the fields every layout has.
+  friend struct FieldList;
+  // The own fields in the order of the current drawing block (FieldList.h),
+  // but for the boundary, which only the exchange holds. The exchange holds
+  // the nested records and lists after the boundary and in another order,
+  // so DoExchange names their sections itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"LandType", self.LandType, kTrimmed);
+    visit(L"gage", self.gage, kTrimmed);
+    // The outlet, area, inflow and runoff coefficient are the drawing's.
+    visit(L"outNode", self.outNode, kTrimmed | kDroppedOnRead);
+    visit(L"area", self.area, kDroppedOnRead);
+    visit(L"width", self.width);
+    visit(L"SubCExtInflow", self.SubCExtInflow, kDroppedOnRead);
+    visit(L"SubCRunOffCoef", self.SubCRunOffCoef, kDroppedOnRead);
+    visit(L"SubCYearRunOffCtlRate", self.SubCYearRunOffCtlRate);
+    visit(L"SubCMaxYearRunOffCtlRate", self.SubCMaxYearRunOffCtlRate);
+    visit(L"SUBCATCHDATA", self.SCData, kNotExchanged);
+    visit(L"GRDWAT", self.GrdWat, kNotExchanged);
+    visit(L"LLIDEDIT", self.lidEditArr, kNotExchanged);
+    visit(L"PollutInitbuildup", self.PollutInitbuildup, kNotExchanged);
+    visit(L"LandFactor", self.LandFactor, kNotExchanged);
+    visit(L"UnderSurfaceEdit", self.UnderSurfaceEditArr, kNotExchanged);
+  }
+
+  // What an older stored layout holds beyond the fields every layout has.
   struct Layout {
     bool landType;      // LandType before the gage
     bool controlRates;  // the two control rates after the runoff coefficient
-    bool surfaceUsages;  // the surface-usage list at the end
   };
+  // The values after the base block in an older layout (no surface usages).
   Acad::ErrorStatus ReadFieldsAfterBase(AcDbDwgFiler* filer, const Layout& layout);
 
   CString LandType;                          // land use of the plot
   CString gage = L"*";                       // rain gage; "*" none
   CString outNode = L"*";                    // node or subcatchment receiving the runoff
   double area = 0.0;                         // area, ha
-  double width = 500.0;                      // characteristic width
+  double width = 500.0;                      // characteristic width, m
   double SubCExtInflow = 0.0;                // concentrated external inflow, m3/s
   double SubCRunOffCoef = 1.0;               // runoff coefficient
   double SubCYearRunOffCtlRate = 70.0;       // annual runoff control rate, percent

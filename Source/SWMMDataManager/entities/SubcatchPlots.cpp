@@ -1,11 +1,7 @@
 // The sewage and water-supply plots and their plot data.
 #include "entities/SubcatchPlots.h"
 
-#include "Vo/FndBase.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordArrays.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
@@ -29,41 +25,17 @@ double CEDWSFlowData::GetGdLL(double area) const {
 
 int CEDWSFlowData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;
-  VoFndBaseU::ExchangeYesNo(px, L"bUseJSPercent", bUseJSPercent, 0);
-  PX_Double(px, L"WSPercent", WSPercent);
-  PX_Enum(px, L"CalcMethod", CalcMethod);
-  PX_Double(px, L"Parm1", Parm1);
-  PX_Double(px, L"Parm2", Parm2);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CEDWSFlowData::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeInt32(bUseJSPercent);
-  filer->writeDouble(WSPercent);
-  filer->writeInt32(CalcMethod);
-  filer->writeDouble(Parm1);
-  filer->writeDouble(Parm2);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
-Acad::ErrorStatus CEDWSFlowData::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadInt32As(filer, bUseJSPercent);
-  ReadValue(filer, WSPercent);
-  ReadInt32As(filer, CalcMethod);
-  ReadValue(filer, Parm1);
-  ReadValue(filer, Parm2);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDWSFlowData::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadVersioned(filer, *this); }
 
-bool CEDWSFlowData::operator==(const CEDWSFlowData& other) const {
-  return bUseJSPercent == other.bUseJSPercent && CalcMethod == other.CalcMethod &&
-         NearlyEqual(WSPercent, other.WSPercent) && NearlyEqual(Parm1, other.Parm1) &&
-         NearlyEqual(Parm2, other.Parm2);
-}
+bool CEDWSFlowData::operator==(const CEDWSFlowData& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDWSVarietyData
 
@@ -74,33 +46,19 @@ CEDWSVarietyData::~CEDWSVarietyData() = default;
 
 int CEDWSVarietyData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;
-  PX_String(px, L"Type", ObjectName);
-  PX_String(px, L"MONTHLY", MONTHLY);
-  PX_String(px, L"DAILY", DAILY);
-  PX_String(px, L"HOURLY", HOURLY);
-  PX_String(px, L"WEEKEND", WEEKEND);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CEDWSVarietyData::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  for (const CString* text : {&ObjectName, &MONTHLY, &DAILY, &HOURLY, &WEEKEND}) filer->writeString(*text);
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
 Acad::ErrorStatus CEDWSVarietyData::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  for (CString* text : {&ObjectName, &MONTHLY, &DAILY, &HOURLY, &WEEKEND}) ReadValue(filer, *text);
-  return filer->filerStatus();
+  return FieldList::ReadVersioned(filer, *this);
 }
 
-bool CEDWSVarietyData::operator==(const CEDWSVarietyData& other) const {
-  return ObjectName.CompareNoCase(other.ObjectName) == 0 && MONTHLY.CompareNoCase(other.MONTHLY) == 0 &&
-         DAILY.CompareNoCase(other.DAILY) == 0 && HOURLY.CompareNoCase(other.HOURLY) == 0 &&
-         WEEKEND.CompareNoCase(other.WEEKEND) == 0;
-}
+bool CEDWSVarietyData::operator==(const CEDWSVarietyData& other) const { return FieldList::Equal(*this, other); }
 
 bool IsWSVarietyArrayEqual(const CArray<CEDWSVarietyData>& a, const CArray<CEDWSVarietyData>& b) {
   return IsArrayEqual(a, b);
@@ -147,33 +105,19 @@ bool CEDWSData::SetWashoffArray(const CArray<CEDWashoff>& washoffs) {
 
 int CEDWSData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;
-  PX_ChildSection(px, L"WSVolume", [this](CXTPPropExchange* s) { WSFlowData.DoExchange(s); });
-  PX_Records(px, L"WSVariety", WSVarietyDataArr);
-  PX_Records(px, L"WashoffFunc", WashoffArr);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
+// No version word of its own.
 Acad::ErrorStatus CEDWSData::DwgOutFields(AcDbDwgFiler* filer) const {
-  WSFlowData.DwgOutFields(filer);
-  WriteRecordBlocks(filer, WSVarietyDataArr);
-  WriteRecordBlocks(filer, WashoffArr);
+  FieldList::Write(filer, *this);
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus CEDWSData::DwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus es = WSFlowData.DwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  es = ReadRecordBlocks(filer, WSVarietyDataArr);
-  if (es != Acad::eOk) return es;
-  es = ReadRecordBlocks(filer, WashoffArr);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDWSData::DwgInFields(AcDbDwgFiler* filer) { return FieldList::Read(filer, *this); }
 
-bool CEDWSData::operator==(const CEDWSData& other) const {
-  return WSFlowData == other.WSFlowData && IsWSVarietyArrayEqual(WSVarietyDataArr, other.WSVarietyDataArr) &&
-         IsWashoffArrayEqual(WashoffArr, other.WashoffArr);
-}
+bool CEDWSData::operator==(const CEDWSData& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDJSData
 
@@ -184,52 +128,21 @@ CEDJSData::~CEDJSData() = default;
 
 int CEDJSData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;
-  PX_Enum(px, L"CalcMethod", CalcMethod);
-  PX_Double(px, L"Parm1", Parm1);
-  PX_Double(px, L"Parm2", Parm2);
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
-Acad::ErrorStatus CEDJSData::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeInt32(CalcMethod);
-  filer->writeDouble(Parm1);
-  filer->writeDouble(Parm2);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDJSData::DwgOutFields(AcDbDwgFiler* filer) const { return FieldList::WriteVersioned(filer, *this); }
 
-Acad::ErrorStatus CEDJSData::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadInt32As(filer, CalcMethod);
-  ReadValue(filer, Parm1);
-  ReadValue(filer, Parm2);
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDJSData::DwgInFields(AcDbDwgFiler* filer) { return FieldList::ReadVersioned(filer, *this); }
 
-bool CEDJSData::operator==(const CEDJSData& other) const {
-  return CalcMethod == other.CalcMethod && NearlyEqual(Parm1, other.Parm1) && NearlyEqual(Parm2, other.Parm2);
-}
+bool CEDJSData::operator==(const CEDJSData& other) const { return FieldList::Equal(*this, other); }
 
 // ---------------------------------------------------------------- CEDSubcatchWS
 
 CEDSubcatchWS::CEDSubcatchWS() = default;
 CEDSubcatchWS::CEDSubcatchWS(const CEDSubcatchWS& other) = default;
-
-CEDSubcatchWS& CEDSubcatchWS::operator=(const CEDSubcatchWS& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  LandType = other.LandType;
-  outNode = other.outNode;
-  area = other.area;
-  SubCExtInflow = other.SubCExtInflow;
-  PntsSubCatchBound = other.PntsSubCatchBound;
-  IdRefBound = other.IdRefBound;
-  WSData = other.WSData;
-  return *this;
-}
-
+CEDSubcatchWS& CEDSubcatchWS::operator=(const CEDSubcatchWS& other) = default;
 CEDSubcatchWS::~CEDSubcatchWS() = default;
 
 int CEDSubcatchWS::GetBounds(AcArray<AcGePoint3d>& points) const {
@@ -248,56 +161,25 @@ bool CEDSubcatchWS::SetLandType(CString name) {
 }
 
 int CEDSubcatchWS::DoExchange(CXTPPropExchange* px) {
-  if (CEntDataBase::DoExchange(px) == 0) return 0;
-  PX_TrimmedString(px, L"LandType", LandType);
-  PX_TrimmedString(px, L"outNode", outNode);
-  PX_Double(px, L"area", area);
-  PX_Double(px, L"SubCExtInflow", SubCExtInflow);
+  if (FieldList::ExchangeAfterBase<CEntDataBase>(px, *this) == 0) return 0;
   PX_Boundary(px, PntsSubCatchBound, IdRefBound);
   PX_ChildSection(px, L"SUBCATCHWSDATA", [this](CXTPPropExchange* s) { WSData.DoExchange(s); });
   return 1;
 }
 
 Acad::ErrorStatus CEDSubcatchWS::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeString(LandType);
-  filer->writeString(outNode);
-  filer->writeDouble(area);
-  filer->writeDouble(SubCExtInflow);
-  WSData.DwgOutFields(filer);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDSubcatchWS::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, LandType);
-  SkipString(filer);  // outNode
-  SkipDoubles(filer, 2);  // area, SubCExtInflow
-  es = WSData.DwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CEntDataBase>(filer, *this);
 }
 
 // ---------------------------------------------------------------- CEDSubcatchJS
 
 CEDSubcatchJS::CEDSubcatchJS() = default;
 CEDSubcatchJS::CEDSubcatchJS(const CEDSubcatchJS& other) = default;
-
-CEDSubcatchJS& CEDSubcatchJS::operator=(const CEDSubcatchJS& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  LandType = other.LandType;
-  area = other.area;
-  dSecondValue = other.dSecondValue;
-  PntsSubCatchBound = other.PntsSubCatchBound;
-  IdRefBound = other.IdRefBound;
-  JSData = other.JSData;
-  return *this;
-}
-
+CEDSubcatchJS& CEDSubcatchJS::operator=(const CEDSubcatchJS& other) = default;
 CEDSubcatchJS::~CEDSubcatchJS() = default;
 
 int CEDSubcatchJS::GetBounds(AcArray<AcGePoint3d>& points) const {
@@ -321,24 +203,11 @@ int CEDSubcatchJS::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDSubcatchJS::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeString(LandType);
-  filer->writeDouble(area);
-  filer->writeDouble(dSecondValue);
-  JSData.DwgOutFields(filer);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDSubcatchJS::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, LandType);
-  SkipDoubles(filer, 2);  // area, second value
-  es = JSData.DwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CEntDataBase>(filer, *this);
 }
 
 }  // namespace SysEntity

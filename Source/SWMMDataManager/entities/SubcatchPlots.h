@@ -13,6 +13,7 @@
 #include "SWMMExport.h"
 #include "entities/BuildupWashoff.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -72,6 +73,17 @@ class SWMMDM_API CEDWSFlowData final {
   bool operator!=(const CEDWSFlowData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"bUseJSPercent", self.bUseJSPercent, kYesNo0);
+    visit(L"WSPercent", self.WSPercent);
+    visit(L"CalcMethod", self.CalcMethod);
+    visit(L"Parm1", self.Parm1);
+    visit(L"Parm2", self.Parm2);
+  }
+
   int bUseJSPercent = 0;                       // yes/no: the sewage is a share of the water supply
   double WSPercent = 80.0;                     // that share, percent
   WSFlowCalcMethod CalcMethod = eCalcByPopulation;  // how the flow is worked out
@@ -117,6 +129,17 @@ class SWMMDM_API CEDWSVarietyData final {
   bool operator!=(const CEDWSVarietyData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"Type", self.ObjectName);
+    visit(L"MONTHLY", self.MONTHLY);
+    visit(L"DAILY", self.DAILY);
+    visit(L"HOURLY", self.HOURLY);
+    visit(L"WEEKEND", self.WEEKEND);
+  }
+
   CString ObjectName = L"FLOW";  // "FLOW" or a pollutant name
   CString MONTHLY = L"无";       // monthly pattern; "无" none
   CString DAILY = L"无";         // daily pattern
@@ -169,6 +192,15 @@ class SWMMDM_API CEDWSData final {
   bool operator!=(const CEDWSData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"WSVolume", self.WSFlowData);
+    visit(L"WSVariety", self.WSVarietyDataArr);
+    visit(L"WashoffFunc", self.WashoffArr);
+  }
+
   CEDWSFlowData WSFlowData;                  // the sewage flow
   CArray<CEDWSVarietyData> WSVarietyDataArr;  // variation patterns per constituent
   CArray<CEDWashoff> WashoffArr;              // wash-off functions per pollutant
@@ -215,6 +247,15 @@ class SWMMDM_API CEDJSData final {
   bool operator!=(const CEDJSData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"CalcMethod", self.CalcMethod);
+    visit(L"Parm1", self.Parm1);
+    visit(L"Parm2", self.Parm2);
+  }
+
   JSFlowCalcMethod CalcMethod = eCalcByPopulation;  // how the flow is worked out
   double Parm1 = 800.0;                             // population density, or the water-use index
   double Parm2 = 120.0;                             // water quota, or the total variation coefficient
@@ -265,6 +306,20 @@ class SWMMDM_API CEDSubcatchWS : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h), but for the boundary,
+  // which only the exchange holds, between the inflow and the sewage data;
+  // DoExchange names both itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"LandType", self.LandType, kTrimmed);
+    // The receiving node, area and inflow are the drawing's.
+    visit(L"outNode", self.outNode, kTrimmed | kDroppedOnRead);
+    visit(L"area", self.area, kDroppedOnRead);
+    visit(L"SubCExtInflow", self.SubCExtInflow, kDroppedOnRead);
+    visit(L"SUBCATCHWSDATA", self.WSData, kNotExchanged);
+  }
+
   CString LandType;                   // land use of the plot
   CString outNode;                    // receiving node
   double area = 0.0;                  // area, ha
@@ -312,6 +367,17 @@ class SWMMDM_API CEDSubcatchJS : public CEntDataBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h); none is exchanged.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"LandType", self.LandType, kNotExchanged);
+    // The area and the second value are the drawing's.
+    visit(L"area", self.area, kNotExchanged | kDroppedOnRead);
+    visit(L"dSecondValue", self.dSecondValue, kNotExchanged | kDroppedOnRead);
+    visit(L"JSData", self.JSData, kNotExchanged);
+  }
+
   CString LandType;                   // land use of the plot
   double area = 0.0;                  // area, ha
   double dSecondValue = 0.0;          // a further value kept in the drawing record only

@@ -5,11 +5,7 @@
 #include <numeric>
 
 #include "Vo/FndBase.h"
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordArrays.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 #include "services/DMPubTime.h"
 
 namespace SysEntity {
@@ -35,32 +31,15 @@ bool DatesAgree(const CStringArray& a, const CStringArray& b) {
   return IsEmptyDateList(a) == IsEmptyDateList(b);
 }
 
-bool NearlySameValues(const AcArray<double>& a, const AcArray<double>& b) {
-  return a.length() == b.length() && std::equal(a.begin(), a.end(), b.begin(), NearlyEqual);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- CEDTimeSeries
 
 CEDTimeSeries::CEDTimeSeries() { eType = eTimeSeries; }
 
-CEDTimeSeries::CEDTimeSeries(const CEDTimeSeries& other) : CEDTimeSeries() { *this = other; }
-
+CEDTimeSeries::CEDTimeSeries(const CEDTimeSeries& other) = default;
+CEDTimeSeries& CEDTimeSeries::operator=(const CEDTimeSeries& other) = default;
 CEDTimeSeries::~CEDTimeSeries() = default;
-
-CEDTimeSeries& CEDTimeSeries::operator=(const CEDTimeSeries& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  bIsUseExtFile = other.bIsUseExtFile;
-  sExtFileName = other.sExtFileName;
-  bIsInputData = other.bIsInputData;
-  nMinSepTime = other.nMinSepTime;
-  DateArr = other.DateArr;
-  TimeArr = other.TimeArr;
-  ValueArr = other.ValueArr;
-  return *this;
-}
 
 int CEDTimeSeries::GetDateArr(CStringArray& dates) const {
   dates = DateArr;
@@ -152,16 +131,7 @@ int CEDTimeSeries::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDTimeSeries::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeInt32(bIsUseExtFile);
-  filer->writeString(sExtFileName);
-  filer->writeInt32(bIsInputData);
-  filer->writeString(nMinSepTime);
-  WriteTextList(filer, DateArr);
-  WriteTextList(filer, TimeArr);
-  WriteDoubleList(filer, ValueArr);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDTimeSeries::DwgInFields(AcDbDwgFiler* filer) {
@@ -180,41 +150,19 @@ Acad::ErrorStatus CEDTimeSeries::DwgInFieldsWithId(AcDbDwgFiler* filer) {
   return ReadOwnFields(filer);
 }
 
-Acad::ErrorStatus CEDTimeSeries::ReadOwnFields(AcDbDwgFiler* filer) {
-  ReadInt32As(filer, bIsUseExtFile);
-  ReadValue(filer, sExtFileName);
-  ReadInt32As(filer, bIsInputData);
-  ReadValue(filer, nMinSepTime);
-  for (CStringArray* list : {&DateArr, &TimeArr}) {
-    const Acad::ErrorStatus es = ReadTextList(filer, *list);
-    if (es != Acad::eOk) return es;
-  }
-  const Acad::ErrorStatus es = ReadDoubleList(filer, ValueArr);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
-}
+Acad::ErrorStatus CEDTimeSeries::ReadOwnFields(AcDbDwgFiler* filer) { return FieldList::Read(filer, *this); }
 
 bool CEDTimeSeries::operator==(const CEDTimeSeries& other) const {
-  return CEntDataBase::operator==(other) && bIsUseExtFile == other.bIsUseExtFile &&
-         bIsInputData == other.bIsInputData && sExtFileName.CompareNoCase(other.sExtFileName) == 0 &&
-         nMinSepTime.CompareNoCase(other.nMinSepTime) == 0 && DatesAgree(DateArr, other.DateArr) &&
-         SameTexts(TimeArr, other.TimeArr) && NearlySameValues(ValueArr, other.ValueArr);
+  return CEntDataBase::operator==(other) && FieldList::Equal(*this, other) && DatesAgree(DateArr, other.DateArr);
 }
 
 // ---------------------------------------------------------------- CEDCityRainData
 
 CEDCityRainData::CEDCityRainData() = default;
 
-CEDCityRainData::CEDCityRainData(const CEDCityRainData& other) : CEDCityRainData() { *this = other; }
-
+CEDCityRainData::CEDCityRainData(const CEDCityRainData& other) = default;
+CEDCityRainData& CEDCityRainData::operator=(const CEDCityRainData& other) = default;
 CEDCityRainData::~CEDCityRainData() = default;
-
-CEDCityRainData& CEDCityRainData::operator=(const CEDCityRainData& other) {
-  if (this == &other) return *this;
-  CityName = other.CityName;
-  TimeSeries = other.TimeSeries;
-  return *this;
-}
 
 int CEDCityRainData::GetTimeSeriesArray(CArray<CEDTimeSeries>& series) const {
   series = TimeSeries;
@@ -243,15 +191,13 @@ int CEDCityRainData::Merge(const CEDCityRainData& other) {
 
 int CEDCityRainData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // the owner always hands a section; nothing to do without one
-  PX_String(px, L"CityName", CityName);
-  PX_Records(px, L"Records", TimeSeries);  // no series in the file: keep them
+  FieldList::Exchange(px, *this);  // no series in the file: keep them
   return 1;
 }
 
+// No version word of its own.
 Acad::ErrorStatus CEDCityRainData::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeString(CityName);
-  filer->writeInt32(static_cast<Adesk::Int32>(TimeSeries.GetSize()));
-  for (const CEDTimeSeries& series : TimeSeries) series.DwgOutFields(filer);
+  FieldList::Write(filer, *this);
   return filer->filerStatus();
 }
 
@@ -265,8 +211,6 @@ Acad::ErrorStatus CEDCityRainData::DwgInFields(AcDbDwgFiler* filer) {
   return filer->filerStatus();
 }
 
-bool CEDCityRainData::operator==(const CEDCityRainData& other) const {
-  return CityName.CompareNoCase(other.CityName) == 0;
-}
+bool CEDCityRainData::operator==(const CEDCityRainData& other) const { return FieldList::Equal(*this, other); }
 
 }  // namespace SysEntity

@@ -9,6 +9,7 @@
 #include "Mfc/Time.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -106,6 +107,22 @@ class SWMMDM_API CEDTimeSeries : public CEntDataBase {
   // The block after the base block.
   Acad::ErrorStatus ReadOwnFields(AcDbDwgFiler* filer);
 
+  friend struct FieldList;
+  // The own fields in the order of the drawing block (FieldList.h). The
+  // exchange holds the interval before the file name and blanks the times
+  // of an evaporation series, so DoExchange names its keys itself; the
+  // dates are compared by operator== itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"bIsUseExtFile", self.bIsUseExtFile, kYesNo0);
+    visit(L"sExtFileName", self.sExtFileName, kTrimmed);
+    visit(L"bIsInputData", self.bIsInputData, kYesNo0);
+    visit(L"nMinSepTime", self.nMinSepTime, kTrimmed);
+    visit(L"DateArr", self.DateArr, kNotCompared);
+    visit(L"TimeArr", self.TimeArr);
+    visit(L"ValueArr", self.ValueArr);
+  }
+
   int bIsUseExtFile = 0;         // 1 when the values come from an external file
   CString sExtFileName;          // that file's path
   int bIsInputData = 1;          // input-data flag, kept and persisted
@@ -120,8 +137,8 @@ class SWMMDM_API CEDCityRainData {
  public:
   // No name, no series.
   CEDCityRainData();
+  // Copy the name and the series.
   CEDCityRainData(const CEDCityRainData& other);
-  // Copies the name and the series.
   CEDCityRainData& operator=(const CEDCityRainData& other);
   virtual ~CEDCityRainData();
 
@@ -169,6 +186,15 @@ class SWMMDM_API CEDCityRainData {
   bool operator!=(const CEDCityRainData& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The fields in stored order (FieldList.h). DwgInFields reads the series
+  // itself: each with the ID stored in its block.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"CityName", self.CityName);
+    visit(L"Records", self.TimeSeries, kNotCompared);
+  }
+
   CString CityName;                  // the city
   CArray<CEDTimeSeries> TimeSeries;  // its design-rain series, in order
 };

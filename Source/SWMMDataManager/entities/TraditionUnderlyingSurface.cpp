@@ -1,30 +1,16 @@
 // A traditional underlying surface type of the library.
 #include "entities/TraditionUnderlyingSurface.h"
 
-#include "Vo/FndBase.h"
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
 CEDTraditionUnderlyingSurface::CEDTraditionUnderlyingSurface() { eType = eUnderSurface; }
 
-CEDTraditionUnderlyingSurface::CEDTraditionUnderlyingSurface(const CEDTraditionUnderlyingSurface& other)
-    : CEntDataBase() {
-  *this = other;
-}
-
+CEDTraditionUnderlyingSurface::CEDTraditionUnderlyingSurface(const CEDTraditionUnderlyingSurface& other) = default;
+CEDTraditionUnderlyingSurface& CEDTraditionUnderlyingSurface::operator=(const CEDTraditionUnderlyingSurface& other) =
+    default;
 CEDTraditionUnderlyingSurface::~CEDTraditionUnderlyingSurface() = default;
-
-CEDTraditionUnderlyingSurface& CEDTraditionUnderlyingSurface::operator=(const CEDTraditionUnderlyingSurface& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  m_IsPermeate = other.m_IsPermeate;
-  RunOffCoeff = other.RunOffCoeff;
-  LidNameArray = other.LidNameArray;
-  return *this;
-}
 
 void CEDTraditionUnderlyingSurface::GetLidCtrlAry(CStringArray& names) const {
   for (const CString& name : LidNameArray) names.Add(name);
@@ -33,41 +19,19 @@ void CEDTraditionUnderlyingSurface::GetLidCtrlAry(CStringArray& names) const {
 void CEDTraditionUnderlyingSurface::SetLidCtrlAry(const CStringArray& names) { LidNameArray = names; }
 
 int CEDTraditionUnderlyingSurface::DoExchange(CXTPPropExchange* px) {
-  if (CEntDataBase::DoExchange(px) == 0) return 0;
-  VoFndBaseU::ExchangeYesNo(px, L"IsPermeate", m_IsPermeate, 0);
-  PX_Double(px, L"RunOffCoeff", RunOffCoeff);
-  PX_TextList(px, L"LidNameArray", LidNameArray);
-  return 1;
+  return FieldList::ExchangeAfterBase<CEntDataBase>(px, *this);
 }
 
 Acad::ErrorStatus CEDTraditionUnderlyingSurface::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  filer->writeInt32(m_IsPermeate);
-  filer->writeDouble(RunOffCoeff);
-  WriteTextList(filer, LidNameArray);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDTraditionUnderlyingSurface::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  ReadValue(filer, m_IsPermeate);
-  ReadValue(filer, RunOffCoeff);
-  es = ReadTextList(filer, LidNameArray);
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CEntDataBase>(filer, *this);
 }
 
 bool CEDTraditionUnderlyingSurface::operator==(const CEDTraditionUnderlyingSurface& other) const {
-  if (!CEntDataBase::operator==(other) || m_IsPermeate != other.m_IsPermeate) return false;
-  if (RunOffCoeff != other.RunOffCoeff) return false;  // exact, unlike the other records
-  if (LidNameArray.GetSize() != other.LidNameArray.GetSize()) return false;
-  for (INT_PTR i = 0; i < LidNameArray.GetSize(); ++i) {
-    if (LidNameArray[i].CompareNoCase(other.LidNameArray[i]) != 0) return false;
-  }
-  return true;
+  return CEntDataBase::operator==(other) && FieldList::Equal(*this, other);
 }
 
 }  // namespace SysEntity

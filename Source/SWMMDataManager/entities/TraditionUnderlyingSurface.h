@@ -8,6 +8,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -57,6 +58,15 @@ class SWMMDM_API CEDTraditionUnderlyingSurface : public CEntDataBase {
   bool operator!=(const CEDTraditionUnderlyingSurface& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"IsPermeate", self.m_IsPermeate, kYesNo0);
+    visit(L"RunOffCoeff", self.RunOffCoeff, kExact);
+    visit(L"LidNameArray", self.LidNameArray);
+  }
+
   int m_IsPermeate = 0;       // yes/no: 1 when the surface lets water through
   double RunOffCoeff = 1.0;   // runoff coefficient of the surface
   CStringArray LidNameArray;  // IDs of the LID controls that may be placed on it

@@ -3,43 +3,15 @@
 
 #include <algorithm>
 
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
-#include "entities/RecordHelpers.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
-namespace {
-
-// Same length and every value exactly equal.
-bool SameValues(const AcArray<double>& a, const AcArray<double>& b) {
-  return a.length() == b.length() && std::equal(a.begin(), a.end(), b.begin());
-}
-
-}  // namespace
-
 CEDTransSection::CEDTransSection() { eType = eTranSecttion; }
 
-CEDTransSection::CEDTransSection(const CEDTransSection& other) : CEDTransSection() { *this = other; }
-
+CEDTransSection::CEDTransSection(const CEDTransSection& other) = default;
+CEDTransSection& CEDTransSection::operator=(const CEDTransSection& other) = default;
 CEDTransSection::~CEDTransSection() = default;
-
-CEDTransSection& CEDTransSection::operator=(const CEDTransSection& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  SiteArr = other.SiteArr;
-  ElevArr = other.ElevArr;
-  dLeftCoast = other.dLeftCoast;
-  dRightCoast = other.dRightCoast;
-  dChannel = other.dChannel;
-  dLeft = other.dLeft;
-  dRight = other.dRight;
-  dSt = other.dSt;
-  dElev = other.dElev;
-  dCurve = other.dCurve;
-  return *this;
-}
 
 int CEDTransSection::GetSiteArr(AcArray<double>& stations, AcArray<double>& elevations) const {
   if (SiteArr.length() != ElevArr.length()) return 0;
@@ -88,34 +60,14 @@ int CEDTransSection::DoExchange(CXTPPropExchange* px) {
 }
 
 Acad::ErrorStatus CEDTransSection::DwgOutFields(AcDbDwgFiler* filer) const {
-  const Acad::ErrorStatus es = WriteVersionAndBase<CEntDataBase>(filer, *this);
-  if (es != Acad::eOk) return es;
-  WriteDoubleList(filer, SiteArr);
-  WriteDoubleList(filer, ElevArr);
-  for (double v : {dLeftCoast, dRightCoast, dChannel, dLeft, dRight, dSt, dElev, dCurve}) filer->writeDouble(v);
-  return filer->filerStatus();
+  return FieldList::WriteAfterBase<CEntDataBase>(filer, *this);
 }
 
 Acad::ErrorStatus CEDTransSection::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  Acad::ErrorStatus es = ReadVersionAndBase<CEntDataBase>(filer, *this, version);
-  if (es != Acad::eOk) return es;
-  for (AcArray<double>* list : {&SiteArr, &ElevArr}) {
-    es = ReadDoubleList(filer, *list);
-    if (es != Acad::eOk) return es;
-  }
-  for (double* v : {&dLeftCoast, &dRightCoast, &dChannel, &dLeft, &dRight, &dSt, &dElev, &dCurve}) {
-    ReadValue(filer, *v);
-  }
-  return filer->filerStatus();
+  return FieldList::ReadAfterBase<CEntDataBase>(filer, *this);
 }
 
-bool CEDTransSection::operator==(const CEDTransSection& other) const {
-  return NearlyEqual(dLeftCoast, other.dLeftCoast) && NearlyEqual(dRightCoast, other.dRightCoast) &&
-         NearlyEqual(dChannel, other.dChannel) && NearlyEqual(dLeft, other.dLeft) &&
-         NearlyEqual(dRight, other.dRight) && NearlyEqual(dSt, other.dSt) && NearlyEqual(dElev, other.dElev) &&
-         NearlyEqual(dCurve, other.dCurve) && SameValues(SiteArr, other.SiteArr) &&
-         SameValues(ElevArr, other.ElevArr);
-}
+// The base part is not compared.
+bool CEDTransSection::operator==(const CEDTransSection& other) const { return FieldList::Equal(*this, other); }
 
 }  // namespace SysEntity

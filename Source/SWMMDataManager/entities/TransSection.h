@@ -7,6 +7,7 @@
 #include "Arx/AcDbDwgFiler.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -83,6 +84,23 @@ class SWMMDM_API CEDTransSection : public CEntDataBase {
   bool operator!=(const CEDTransSection& other) const { return !(*this == other); }
 
  private:
+  friend struct FieldList;
+  // The own fields in the order of the drawing block (FieldList.h). The
+  // exchange holds the two lists last, so DoExchange names its keys itself.
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"SiteArr", self.SiteArr, kExact);
+    visit(L"ElevArr", self.ElevArr, kExact);
+    visit(L"dLeftCoast", self.dLeftCoast);
+    visit(L"dRightCoast", self.dRightCoast);
+    visit(L"dChannel", self.dChannel);
+    visit(L"dLeft", self.dLeft);
+    visit(L"dRight", self.dRight);
+    visit(L"dSt", self.dSt);
+    visit(L"dElev", self.dElev);
+    visit(L"dCurve", self.dCurve);
+  }
+
   AcArray<double> SiteArr;   // station of each point across the section (ft or m)
   AcArray<double> ElevArr;   // elevation of each point (ft or m)
   double dLeftCoast = 0.01;  // Manning's n of the left overbank

@@ -6,6 +6,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -49,8 +50,14 @@ class SWMMDM_API CTreatment : public CDBase {
   Acad::ErrorStatus DwgInFields(AcDbDwgFiler* filer);
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CTreatment& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"TreatmentPollut", self.sPollut);
+    visit(L"TreatmentTreatType", self.eTreatType);
+    visit(L"TreatmentMathExpr", self.sMathExpr);
+  }
 
   CString sPollut;                           // treated pollutant
   TreatmentType eTreatType = eTreatDefault;  // kind of expression

@@ -6,6 +6,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/DBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -51,8 +52,13 @@ class SWMMDM_API CEDTraditionUnderlyingSurfaceEdit : public CDBase {
   bool operator!=(const CEDTraditionUnderlyingSurfaceEdit& other) const { return !(*this == other); }
 
  private:
-  // Copies the own values (not the base part) as they stand.
-  void CopyFields(const CEDTraditionUnderlyingSurfaceEdit& other);
+  friend struct FieldList;
+  // The own fields in stored order (FieldList.h).
+  template <class Self, class Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit(L"sUnderSurfaceName", self.sUnderSurfaceName);
+    visit(L"dPercent", self.dPercent);
+  }
 
   CString sUnderSurfaceName;  // traditional underlying surface type of the library
   double dPercent = 0.0;      // share of the area it covers, percent

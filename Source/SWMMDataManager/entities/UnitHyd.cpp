@@ -3,78 +3,33 @@
 
 #include <utility>
 
-#include "Vo/FndBase.h"
-#include "Xtp/PropExchange.h"
-#include "entities/DwgFields.h"
-#include "entities/PxFields.h"
+#include "entities/FieldList.h"
 
 namespace SysEntity {
 
 // ---------------------------------------------------------------- CUnitHydData
 
-template <class Self, class Visit>
-void CEDUnitHyd::CUnitHydData::ForEachParameter(Self& self, Visit&& visit) {
-  visit(L"dSMax", self.dSMax);
-  visit(L"dSDrec", self.dSDrec);
-  visit(L"dSDo", self.dSDo);
-  visit(L"dMMax", self.dMMax);
-  visit(L"dMDrec", self.dMDrec);
-  visit(L"dMDo", self.dMDo);
-  visit(L"dLMax", self.dLMax);
-  visit(L"dLDrec", self.dLDrec);
-  visit(L"dLDo", self.dLDo);
-  visit(L"dSR", self.dSR);
-  visit(L"dST", self.dST);
-  visit(L"dSK", self.dSK);
-  visit(L"dMR", self.dMR);
-  visit(L"dMT", self.dMT);
-  visit(L"dMK", self.dMK);
-  visit(L"dLR", self.dLR);
-  visit(L"dLT", self.dLT);
-  visit(L"dLK", self.dLK);
-}
-
 int CEDUnitHyd::CUnitHydData::DoExchange(CXTPPropExchange* px) {
   if (!px) return 1;  // the owner always hands a section; nothing to do without one
-  PX_Int(px, L"nMoth", nMoth);
-  VoFndBaseU::ExchangeYesNo(px, L"bInited", bInited, 1);
-  ForEachParameter(*this, [px](LPCTSTR key, double& v) { PX_Double(px, key, v); });
+  FieldList::Exchange(px, *this);
   return 1;
 }
 
 Acad::ErrorStatus CEDUnitHyd::CUnitHydData::DwgOutFields(AcDbDwgFiler* filer) const {
-  filer->writeUInt32(kDwgVersion100010);
-  filer->writeInt32(nMoth);
-  filer->writeInt32(bInited);
-  ForEachParameter(*this, [filer](LPCTSTR, double v) { filer->writeDouble(v); });
-  return filer->filerStatus();
+  return FieldList::WriteVersioned(filer, *this);
 }
 
 Acad::ErrorStatus CEDUnitHyd::CUnitHydData::DwgInFields(AcDbDwgFiler* filer) {
-  Adesk::UInt32 version = 0;
-  const Acad::ErrorStatus es = ReadVersionWordUpTo(filer, version);
-  if (es != Acad::eOk) return es;
-  ReadInt32As(filer, nMoth);
-  ReadInt32As(filer, bInited);
-  ForEachParameter(*this, [filer](LPCTSTR, double& v) { ReadValue(filer, v); });
-  return filer->filerStatus();
+  return FieldList::ReadVersioned(filer, *this);
 }
 
 // ---------------------------------------------------------------- CEDUnitHyd
 
 CEDUnitHyd::CEDUnitHyd() { eType = eUnitHyd; }
 
-CEDUnitHyd::CEDUnitHyd(const CEDUnitHyd& other) : CEDUnitHyd() { *this = other; }
-
+CEDUnitHyd::CEDUnitHyd(const CEDUnitHyd& other) = default;
+CEDUnitHyd& CEDUnitHyd::operator=(const CEDUnitHyd& other) = default;
 CEDUnitHyd::~CEDUnitHyd() = default;
-
-CEDUnitHyd& CEDUnitHyd::operator=(const CEDUnitHyd& other) {
-  if (this == &other) return *this;
-  CEntDataBase::operator=(other);
-  rainGage = other.rainGage;
-  dataArr = other.dataArr;
-  return *this;
-}
 
 int CEDUnitHyd::GetDataArr(AcArray<CUnitHydData>& records) const {
   records = dataArr;

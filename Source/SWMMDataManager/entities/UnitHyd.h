@@ -8,6 +8,7 @@
 #include "Mfc/CString.h"
 #include "SWMMExport.h"
 #include "entities/EntDataBase.h"
+#include "entities/FieldRules.h"
 
 class CXTPPropExchange;
 
@@ -87,21 +88,44 @@ class SWMMDM_API CEDUnitHyd : public CEntDataBase {
       bInited = 1;
       return true;
     }
-    // The eighteen parameters in field order, for the persistent forms.
+
+    friend struct FieldList;
+    // The fields in stored order (FieldList.h).
     template <class Self, class Visit>
-    static void ForEachParameter(Self& self, Visit&& visit);
+    static void Fields(Self& self, Visit&& visit) {
+      visit(L"nMoth", self.nMoth);
+      visit(L"bInited", self.bInited, kYesNo1);
+      visit(L"dSMax", self.dSMax);
+      visit(L"dSDrec", self.dSDrec);
+      visit(L"dSDo", self.dSDo);
+      visit(L"dMMax", self.dMMax);
+      visit(L"dMDrec", self.dMDrec);
+      visit(L"dMDo", self.dMDo);
+      visit(L"dLMax", self.dLMax);
+      visit(L"dLDrec", self.dLDrec);
+      visit(L"dLDo", self.dLDo);
+      visit(L"dSR", self.dSR);
+      visit(L"dST", self.dST);
+      visit(L"dSK", self.dSK);
+      visit(L"dMR", self.dMR);
+      visit(L"dMT", self.dMT);
+      visit(L"dMK", self.dMK);
+      visit(L"dLR", self.dLR);
+      visit(L"dLT", self.dLT);
+      visit(L"dLK", self.dLK);
+    }
 
     int nMoth = 13;      // month 1 to 12; 13 every month
     int bInited = 0;     // 1 once any parameter has been set
-    double dSMax = 0.0;  // short term: maximum initial abstraction depth
-    double dSDrec = 0.0; // short term: recovery rate of the abstraction
-    double dSDo = 0.0;   // short term: initial abstraction depth at the start
-    double dMMax = 0.0;  // medium term: maximum initial abstraction depth
-    double dMDrec = 0.0; // medium term: recovery rate
-    double dMDo = 0.0;   // medium term: starting depth
-    double dLMax = 0.0;  // long term: maximum initial abstraction depth
-    double dLDrec = 0.0; // long term: recovery rate
-    double dLDo = 0.0;   // long term: starting depth
+    double dSMax = 0.0;  // short term: maximum initial abstraction depth (mm or in)
+    double dSDrec = 0.0; // short term: recovery rate of the abstraction (1/day)
+    double dSDo = 0.0;   // short term: initial abstraction depth at the start (mm or in)
+    double dMMax = 0.0;  // medium term: maximum initial abstraction depth (mm or in)
+    double dMDrec = 0.0; // medium term: recovery rate (1/day)
+    double dMDo = 0.0;   // medium term: starting depth (mm or in)
+    double dLMax = 0.0;  // long term: maximum initial abstraction depth (mm or in)
+    double dLDrec = 0.0; // long term: recovery rate (1/day)
+    double dLDo = 0.0;   // long term: starting depth (mm or in)
     double dSR = 0.0;    // short term: R, fraction of rain that becomes RDII
     double dST = 0.0;    // short term: T, time to peak (hours)
     double dSK = 0.0;    // short term: K, recession limb / time to peak
@@ -115,8 +139,8 @@ class SWMMDM_API CEDUnitHyd : public CEntDataBase {
 
   // No rain gage, no month records.
   CEDUnitHyd();
+  // Copy the base part, the rain gage and the month records.
   CEDUnitHyd(const CEDUnitHyd& other);
-  // Copies the base part, the rain gage and the month records.
   CEDUnitHyd& operator=(const CEDUnitHyd& other);
   ~CEDUnitHyd() override;
 

@@ -52,7 +52,7 @@ const LidTypeRow* LidTypeOf(const CEDLidControl& control) {
 template <class TLayer>
 std::vector<CInpCell> ValuesOf(const TLayer& layer) {
   std::vector<CInpCell> cells;
-  TLayer::Fields(layer, [&cells](const wchar_t*, const double& v) { cells.push_back(CInpCell::Number(v)); });
+  TLayer::Fields(layer, [&cells](const wchar_t*, const double& v, auto...) { cells.push_back(CInpCell::Number(v)); });
   return cells;
 }
 
