@@ -51,7 +51,7 @@ Outcome RunGuarded(const std::function<bool()>& call) {
   return Outcome::kHung;
 }
 
-TEST(SpecialFiles, ANamedPipeReadsAsMissingWithoutWaiting) {
+TEST(NonRegularFiles, ANamedPipeReadsAsMissingWithoutWaiting) {
   vtest::TempFolder dir;
   ASSERT_EQ(::mkfifo(dir.Native(L"pipe.xml").c_str(), 0644), 0);
   const std::wstring pipe = dir.Win(L"pipe.xml");
@@ -96,7 +96,7 @@ TEST(SpecialFiles, ANamedPipeReadsAsMissingWithoutWaiting) {
   EXPECT_TRUE(VoFndBaseU::IsPathExist(pipe.c_str()));  // something of that name is there
 }
 
-TEST(SpecialFiles, AReadOnlyFileIsNeverWrittenOver) {
+TEST(NonRegularFiles, AReadOnlyFileIsNeverWrittenOver) {
   vtest::TempFolder dir;
   const std::string before = "[S]\r\nk=old\r\n";
   struct Case {
@@ -142,7 +142,7 @@ TEST(SpecialFiles, AReadOnlyFileIsNeverWrittenOver) {
   }
 }
 
-TEST(SpecialFiles, WritesNeverReplaceWhatIsNoRegularFile) {
+TEST(NonRegularFiles, WritesNeverReplaceWhatIsNoRegularFile) {
   vtest::TempFolder dir;
   ASSERT_EQ(::mkfifo(dir.Native(L"pipe.ini").c_str(), 0644), 0);
   const std::wstring pipe = dir.Win(L"pipe.ini");
