@@ -48,16 +48,7 @@ CEDCtrlScheme PumpStationScheme() {
 }
 
 // A terminal storage tank of the LID solution the project uses.
-CEDLidControl TerminalTank() {
-  CEDLidControl tank;
-  tank.SetId(kTank);
-  tank.SetDesc(L"地块末端调蓄池");
-  tank.SetlidType(eLidTerminalTank);
-  CEDLidControl::CStorage storage = tank.GetStorage();
-  storage.Sethight(3000.0);
-  tank.SetStorage(storage);
-  return tank;
-}
+CEDLidControl TerminalTank() { return LidControl(kTank, eLidTerminalTank, 3000.0, L"地块末端调蓄池"); }
 
 // Two showers in 10-minute steps, 0:10 to 1:30 and 6:00 to 6:50, dry in
 // between and after: the dry spells the terminal storage unit is used in.

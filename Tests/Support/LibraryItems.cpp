@@ -50,6 +50,17 @@ CEDTimeSeries Series(const wchar_t* id, ZelTypeDef kind, const wchar_t* desc, co
   return s;
 }
 
+CEDLidControl LidControl(const wchar_t* id, LidTypes type, double storageHeight, const wchar_t* desc) {
+  CEDLidControl c;
+  c.SetId(id);
+  c.SetDesc(desc);
+  c.SetlidType(type);
+  CEDLidControl::CStorage storage = c.GetStorage();
+  storage.Sethight(storageHeight);
+  c.SetStorage(storage);
+  return c;
+}
+
 CEDCtrlRule Rule(const wchar_t* name, const wchar_t* ifText, const wchar_t* thenText, const wchar_t* elseText,
                  const wchar_t* priority) {
   CEDCtrlRule rule;

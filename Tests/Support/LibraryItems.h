@@ -9,6 +9,7 @@
 #include "Mfc/Array.h"
 #include "entities/CtrlScheme.h"
 #include "entities/Curve.h"
+#include "entities/LidControl.h"
 #include "entities/Pattern.h"
 #include "entities/TimeSeries.h"
 #include "entities/TransSection.h"
@@ -28,6 +29,9 @@ SysEntity::CEDTransSection Transect(const wchar_t* id, double nLeft, double nRig
 SysEntity::CEDTimeSeries Series(const wchar_t* id, SysEntity::ZelTypeDef kind, const wchar_t* desc,
                                 const CStringArray& times, const AcArray<double>& values,
                                 const wchar_t* interval = L"01:00");
+// A LID control of the type whose storage layer is `storageHeight` (mm) high.
+SysEntity::CEDLidControl LidControl(const wchar_t* id, SysEntity::LidTypes type, double storageHeight,
+                                    const wchar_t* desc = L"");
 // A control rule of its clauses (an empty ELSE or priority is none).
 SysEntity::CEDCtrlRule Rule(const wchar_t* name, const wchar_t* ifText, const wchar_t* thenText,
                             const wchar_t* elseText = L"", const wchar_t* priority = L"");

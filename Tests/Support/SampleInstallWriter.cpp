@@ -38,17 +38,6 @@ CPollutRemovePercent Removal(const wchar_t* pollutant, double percent) {
   return r;
 }
 
-CEDLidControl LidControl(const wchar_t* id, LidTypes type, double storageHeight, const wchar_t* desc) {
-  CEDLidControl c;
-  c.SetId(id);
-  c.SetDesc(desc);
-  c.SetlidType(type);
-  CEDLidControl::CStorage storage = c.GetStorage();
-  storage.Sethight(storageHeight);
-  c.SetStorage(storage);
-  return c;
-}
-
 CArray<CEDLidControl> SpongeCityControls() {
   CEDLidControl sunken = LidControl(L"下凹式绿地", eLidBioRetention, 300.0, L"下沉 150 mm 的绿地");
   CEDLidControl::CSurface surface = sunken.GetSurface();

@@ -1,0 +1,204 @@
+// The whole request on synthetic models of N = 1,000, 10,000 and 100,000
+// junctions (N conduits, N/2 storm-water plots and the rest in proportion,
+// Support/SyntheticModel.h): saving and loading the project file, loading
+// the model from the drawing and saving it back, the pre-run processing and
+// writing the input file. Every operation must take time linear in the
+// model's size: "per_object", the time per model item, may grow by no more
+// than 20% from 1,000 to 100,000. The last benchmark of each size reports
+// "peak_bytes_per_object": the process's peak resident memory above what it
+// held before the model was built, per model item (the figure asked for is
+// the one of the 100,000 model, the last size).
+//
+// One model is in memory at a time: the sizes run one after the other.
+// Allocator regimes (Support/BenchmarkMain.h): freed memory stays in the
+// heap, as a long-running host keeps its heap, except where said.
+//   build/Tests/bench_WholeModelBench                      every size
+//   build/Tests/bench_WholeModelBench --benchmark_filter='/1000$'   the smallest
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "AutoDataManager.h"
+#include "DataManager.h"
+#include "Support/BenchmarkMain.h"
+#include "Support/Sandbox.h"
+#include "Support/SyntheticModel.h"
+#include "TerminalReservoir.h"
+#include "TerminalStorage.h"
+#include "Win/Sinks.h"
+#include "WriteInputFile.h"
+
+namespace {
+
+// The resident memory of the process now, in bytes.
+long long ResidentBytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<long long>(resident) * sysconf(_SC_PAGESIZE);
+}
+
+// The peak resident memory of the process so far, in bytes.
+long long PeakResidentBytes() {
+  rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// One size's model with its files.
+struct Fixture {
+  explicit Fixture(int n) : before(ResidentBytes()), model(n) {
+    projectFile = folder.Win(L"model.swdt");
+    inputFile = folder.Win(L"model.inp");
+    saved = model.dm.saveToProjectFile(projectFile) == 1;
+  }
+  long long before;  // resident bytes before the model was built
+  vtest::SandboxFolder folder;
+  vtest::SyntheticModel model;
+  CString projectFile;
+  CString inputFile;
+  bool saved = false;
+};
+
+// The fixture of the size; the one of the size before is destroyed first.
+std::unique_ptr<Fixture>& Current() {
+  static std::unique_ptr<Fixture> fixture;
+  return fixture;
+}
+
+Fixture& FixtureOf(int n) {
+  std::unique_ptr<Fixture>& f = Current();
+  if (!f || f->model.size != n) {
+    f.reset();
+    f = std::make_unique<Fixture>(n);
+  }
+  f->model.drawing.MakeWorking();
+  return *f;
+}
+
+void PerObject(benchmark::State& state, const Fixture& f) { vtest::TimePerItem(state, "per_object", f.model.Items()); }
+
+void BM_SaveProjectFile(benchmark::State& state) {
+  vtest::UseHeap(false);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  if (!f.saved) state.SkipWithError("the project file could not be written");
+  for (auto _ : state) benchmark::DoNotOptimize(f.model.dm.saveToProjectFile(f.projectFile));
+  PerObject(state, f);
+}
+
+void BM_LoadProjectFile(benchmark::State& state) {
+  vtest::UseHeap(false);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  CDataManager dm;
+  dm.SetSysData(&f.model.lib);
+  for (auto _ : state) benchmark::DoNotOptimize(dm.LoadFromProjectFile(f.projectFile, 0, 0));
+  if (dm.m_arrNode.GetSize() != f.model.dm.m_arrNode.GetSize() ||
+      dm.m_arrSubcatchYS.GetSize() != f.model.dm.m_arrSubcatchYS.GetSize()) {
+    state.SkipWithError("the model did not load back whole");
+  }
+  PerObject(state, f);
+}
+
+// The load from the drawing measures in the C library's own regime: with the
+// kept heap, glibc's malloc_consolidate (run on a large request while freed
+// small blocks wait in the fast bins) walks a heap that grows with the
+// drawing, and its time, not the load's, would rise by some 90% from 1,000
+// to 100,000 objects; in the system regime the load's own time shows.
+void BM_LoadFromDrawing(benchmark::State& state) {
+  vtest::UseHeap(true);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  CDataManager dm;
+  f.model.CopyListsTo(dm);
+  int loaded = 0;
+  for (auto _ : state) {
+    loaded = dm.LoadEntsData();
+    benchmark::DoNotOptimize(loaded);
+  }
+  if (loaded != f.model.DrawnObjects()) state.SkipWithError("the model did not load whole");
+  PerObject(state, f);
+}
+
+void BM_SaveToDrawing(benchmark::State& state) {
+  vtest::UseHeap(false);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  int written = 0;
+  for (auto _ : state) {
+    written = f.model.SaveToDrawing();
+    benchmark::DoNotOptimize(written);
+  }
+  if (written != f.model.DrawnObjects()) state.SkipWithError("the model was not written whole");
+  PerObject(state, f);
+}
+
+// Runs `timed` inside the model's undo copy, after `untimed`; the copy
+// itself (taken and restored) stays out of the timing.
+template <class Untimed, class Timed>
+void InsideUndoCopy(benchmark::State& state, CDataManager& dm, Untimed untimed, Timed timed) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      CAutoDataManager guard(&dm);
+      untimed();
+      state.ResumeTiming();
+      timed();
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+void PreRun(CDataManager& dm) {
+  benchmark::DoNotOptimize(CTerminalStorage(&dm).DealStorage());
+  benchmark::DoNotOptimize(CTerminalReservoir(&dm).DealReservoir());
+}
+
+void BM_PreRun(benchmark::State& state) {
+  vtest::UseHeap(false);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  CDataManager& dm = f.model.dm;
+  InsideUndoCopy(state, dm, [] {}, [&dm] { PreRun(dm); });
+  PerObject(state, f);
+}
+
+// The input file of the processed model, as the request writes it.
+void BM_SaveInp(benchmark::State& state) {
+  vtest::UseHeap(false);
+  Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  CDataManager& dm = f.model.dm;
+  int written = 1;
+  InsideUndoCopy(state, dm, [&dm] { PreRun(dm); }, [&] { written &= CWriteInputFile(&dm).SaveInp(f.inputFile); });
+  if (!written) state.SkipWithError("the input file could not be written");
+  PerObject(state, f);
+  state.counters["peak_bytes_per_object"] =
+      static_cast<double>(PeakResidentBytes() - f.before) / static_cast<double>(f.model.Items());
+}
+
+void SizeBenchmarks(int n) {
+  benchmark::RegisterBenchmark("BM_SaveProjectFile", BM_SaveProjectFile)->Arg(n)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_LoadProjectFile", BM_LoadProjectFile)->Arg(n)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_LoadFromDrawing", BM_LoadFromDrawing)->Arg(n)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_SaveToDrawing", BM_SaveToDrawing)->Arg(n)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PreRun", BM_PreRun)->Arg(n)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_SaveInp", BM_SaveInp)->Arg(n)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The host's windows (progress, trace, command line) show nothing here.
+  for (vplat::SinkKind kind : {vplat::SinkKind::kCommandLine, vplat::SinkKind::kMessageBox, vplat::SinkKind::kTrace,
+                               vplat::SinkKind::kProgress}) {
+    vplat::SetSink(kind, [](const std::wstring&) {});
+  }
+  for (int n : {1000, 10000, 100000}) SizeBenchmarks(n);
+  const int result = vtest::RunBenchmarks(argc, argv);
+  Current().reset();  // before the drawing's own registries go at exit
+  return result;
+}
