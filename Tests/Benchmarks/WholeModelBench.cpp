@@ -85,10 +85,20 @@ Fixture& FixtureOf(int n) {
 
 void PerObject(benchmark::State& state, const Fixture& f) { vtest::TimePerItem(state, "per_object", f.model.Items()); }
 
+// Runs the operation once before the timing: the heap holds what it needs
+// and the first timed run does not fault fresh pages in (at 100,000 the
+// benchmarks run once or twice, and a cold first run would count the
+// memory's first touch as the operation's time).
+template <class Operation>
+void WarmUp(Operation operation) {
+  operation();
+}
+
 void BM_SaveProjectFile(benchmark::State& state) {
   vtest::UseHeap(false);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
   if (!f.saved) state.SkipWithError("the project file could not be written");
+  WarmUp([&f] { f.model.dm.saveToProjectFile(f.projectFile); });
   for (auto _ : state) benchmark::DoNotOptimize(f.model.dm.saveToProjectFile(f.projectFile));
   PerObject(state, f);
 }
@@ -98,6 +108,7 @@ void BM_LoadProjectFile(benchmark::State& state) {
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
   CDataManager dm;
   dm.SetSysData(&f.model.lib);
+  WarmUp([&] { dm.LoadFromProjectFile(f.projectFile, 0, 0); });
   for (auto _ : state) benchmark::DoNotOptimize(dm.LoadFromProjectFile(f.projectFile, 0, 0));
   if (dm.m_arrNode.GetSize() != f.model.dm.m_arrNode.GetSize() ||
       dm.m_arrSubcatchYS.GetSize() != f.model.dm.m_arrSubcatchYS.GetSize()) {
@@ -116,6 +127,7 @@ void BM_LoadFromDrawing(benchmark::State& state) {
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
   CDataManager dm;
   f.model.CopyListsTo(dm);
+  WarmUp([&dm] { dm.LoadEntsData(); });
   int loaded = 0;
   for (auto _ : state) {
     loaded = dm.LoadEntsData();
@@ -128,6 +140,7 @@ void BM_LoadFromDrawing(benchmark::State& state) {
 void BM_SaveToDrawing(benchmark::State& state) {
   vtest::UseHeap(false);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
+  WarmUp([&f] { f.model.SaveToDrawing(); });
   int written = 0;
   for (auto _ : state) {
     written = f.model.SaveToDrawing();
@@ -141,6 +154,11 @@ void BM_SaveToDrawing(benchmark::State& state) {
 // itself (taken and restored) stays out of the timing.
 template <class Untimed, class Timed>
 void InsideUndoCopy(benchmark::State& state, CDataManager& dm, Untimed untimed, Timed timed) {
+  WarmUp([&] {
+    CAutoDataManager guard(&dm);
+    untimed();
+    timed();
+  });
   for (auto _ : state) {
     state.PauseTiming();
     {
