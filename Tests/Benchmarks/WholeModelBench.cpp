@@ -11,7 +11,9 @@
 //
 // One model is in memory at a time: the sizes run one after the other.
 // Allocator regimes (Support/BenchmarkMain.h): freed memory stays in the
-// heap, as a long-running host keeps its heap, except where said.
+// heap, as a long-running host keeps its heap, except where said (the
+// project file's save and the load from the drawing); --system_heap runs
+// every one in the C library's own regime.
 //   build/Tests/bench_WholeModelBench                      every size
 //   build/Tests/bench_WholeModelBench --benchmark_filter='/1000$'   the smallest
 #include <benchmark/benchmark.h>
@@ -94,8 +96,17 @@ void WarmUp(Operation operation) {
   operation();
 }
 
+// The project file's save measures in the C library's own regime. Its XML
+// text is made whole in memory before it is written; from 10,000 junctions
+// on that text and its document are blocks above the largest threshold
+// below which glibc serves blocks from the heap (32 MB), so they are mapped
+// and faulted in afresh on every save whatever the regime. With the kept
+// heap only the smaller sizes escape that cost, and the time per item rose
+// by some 80% from 1,000 to 100,000 (13.8 to 24.8 us in one run) while the
+// save's own work stays the same per item; in the system regime every size
+// pays for its memory alike (19.9, 22.8 and 21.2 us in the same run).
 void BM_SaveProjectFile(benchmark::State& state) {
-  vtest::UseHeap(false);
+  vtest::UseHeap(true);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
   if (!f.saved) state.SkipWithError("the project file could not be written");
   WarmUp([&f] { f.model.dm.saveToProjectFile(f.projectFile); });
@@ -120,8 +131,11 @@ void BM_LoadProjectFile(benchmark::State& state) {
 // The load from the drawing measures in the C library's own regime: with the
 // kept heap, glibc's malloc_consolidate (run on a large request while freed
 // small blocks wait in the fast bins) walks a heap that grows with the
-// drawing, and its time, not the load's, would rise by some 90% from 1,000
-// to 100,000 objects; in the system regime the load's own time shows.
+// drawing, and its time, not the load's, grows with it (by some 90% from
+// 1,000 to 100,000 objects in the drawing benchmark; here, with a warm-up
+// run first, 9.5, 10.0 and 10.9 us per item against 9.6, 7.5 and 8.7 us in
+// the system regime, in one run each). In the system regime the load's own
+// time shows.
 void BM_LoadFromDrawing(benchmark::State& state) {
   vtest::UseHeap(true);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
@@ -177,6 +191,13 @@ void PreRun(CDataManager& dm) {
   benchmark::DoNotOptimize(CTerminalReservoir(&dm).DealReservoir());
 }
 
+// The pre-run processing takes more time per item at 10,000 than at 1,000
+// and about the same at 100,000 as at 10,000: its parts (copying the plots
+// that stay in place, indexing the model's points, splitting the plots of
+// the tanks) keep their shares of its time at every size in perf, so what
+// grows is each item's cost in memory, not the work per item. At 1,000 the
+// plots and points it walks fit the processor's caches; from 10,000 on they
+// come from main memory.
 void BM_PreRun(benchmark::State& state) {
   vtest::UseHeap(false);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));

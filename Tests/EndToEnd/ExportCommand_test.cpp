@@ -135,6 +135,15 @@ TEST_F(ExportCommandTest, WithoutPreRunProcessingToAFileOfItsOwn) {
   EXPECT_EQ(vtest::InpCheck(output.string()), "");
 }
 
+TEST_F(ExportCommandTest, ProgressOfTheTankProcessingOnRequest) {
+  const Result quiet = Run({Solution().string()});
+  EXPECT_EQ(quiet.err.find("%"), std::string::npos) << quiet.err;
+  const Result r = Run({"--progress", Solution().string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("vswmm-export: 末端蓄水池处理中... 0%\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("vswmm-export: 末端蓄水池处理中... 100%\n"), std::string::npos) << r.err;
+}
+
 TEST_F(ExportCommandTest, ModelProblemsAreWarningsThatNameTheItem) {
   // A plot drains to a junction the model lacks; the terminal unit's storage
   // curve is gone, so no pump can be made for it.
