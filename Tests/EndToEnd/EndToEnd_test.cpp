@@ -176,10 +176,7 @@ class EndToEndTest : public DrawingTest {
     ASSERT_EQ(dm.m_arrSubcatchYS.GetSize(), 3);
     for (CEDSubcatch& sub : dm.m_arrSubcatchYS) {
       CArray<CEDSubcatch::CLandFactor> shares;
-      CEDSubcatch::CLandFactor share;
-      share.SetName(L"居住用地");
-      share.SetFraction(100.0);
-      shares.Add(share);
+      shares.Add(vtest::LandShare(L"居住用地", 100.0));
       sub.SetLandFactorArr(shares);
     }
     const auto uses = [](const wchar_t* control, double value, LidUnitInputType kind) {

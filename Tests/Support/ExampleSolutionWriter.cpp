@@ -262,13 +262,6 @@ void AddGages(CDataManager& dm) {
   dm.m_Options.DefaultGageName = L"G1";
 }
 
-CEDSubcatch::CLandFactor Share(const wchar_t* landuse, double percent) {
-  CEDSubcatch::CLandFactor share;
-  share.SetName(landuse);
-  share.SetFraction(percent);
-  return share;
-}
-
 void AddSubcatchments(CDataManager& dm) {
   const struct {
     int outlet;        // the junction it drains to
@@ -302,9 +295,9 @@ void AddSubcatchments(CDataManager& dm) {
     }
     sub.SetBounds(bounds);
     CArray<CEDSubcatch::CLandFactor> shares;
-    shares.Add(Share(L"居住用地", p.residential));
-    if (p.commercial > 0) shares.Add(Share(L"商业用地", p.commercial));
-    shares.Add(Share(L"公园绿地", 100.0 - p.residential - p.commercial));
+    shares.Add(LandShare(L"居住用地", p.residential));
+    if (p.commercial > 0) shares.Add(LandShare(L"商业用地", p.commercial));
+    shares.Add(LandShare(L"公园绿地", 100.0 - p.residential - p.commercial));
     sub.SetLandFactorArr(shares);
     dm.m_arrSubcatchYS.Add(sub);
   }

@@ -72,6 +72,13 @@ CEDCtrlRule Rule(const wchar_t* name, const wchar_t* ifText, const wchar_t* then
   return rule;
 }
 
+CEDSubcatch::CLandFactor LandShare(const wchar_t* landuse, double percent) {
+  CEDSubcatch::CLandFactor share;
+  share.SetName(landuse);
+  share.SetFraction(percent);
+  return share;
+}
+
 CStringArray Clock(int count, int step) {
   CStringArray times;
   for (int i = 1; i <= count; ++i) {

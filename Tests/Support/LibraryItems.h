@@ -11,6 +11,7 @@
 #include "entities/Curve.h"
 #include "entities/LidControl.h"
 #include "entities/Pattern.h"
+#include "entities/Subcatch.h"
 #include "entities/TimeSeries.h"
 #include "entities/TransSection.h"
 #include "entities/TypeInfo.h"
@@ -35,6 +36,8 @@ SysEntity::CEDLidControl LidControl(const wchar_t* id, SysEntity::LidTypes type,
 // A control rule of its clauses (an empty ELSE or priority is none).
 SysEntity::CEDCtrlRule Rule(const wchar_t* name, const wchar_t* ifText, const wchar_t* thenText,
                             const wchar_t* elseText = L"", const wchar_t* priority = L"");
+// A subcatchment's share of a land use, in percent of its area.
+SysEntity::CEDSubcatch::CLandFactor LandShare(const wchar_t* landuse, double percent);
 // "hh:mm" every `step` minutes from `step` to `count` × `step`.
 CStringArray Clock(int count, int step);
 

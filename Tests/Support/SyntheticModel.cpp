@@ -283,12 +283,7 @@ void SyntheticModel::Complete() {
     const int k = _wtoi(plot.GetId().Mid(1).GetString());
     plot.SetGage(Name(L"G", std::min(2 * k / kPerGage, gages - 1)));
     CArray<CEDSubcatch::CLandFactor> shares;
-    for (int u = 0; u < 3; ++u) {
-      CEDSubcatch::CLandFactor share;
-      share.SetName(kLanduses[u]);
-      share.SetFraction(u == 0 ? 50.0 : 25.0);
-      shares.Add(share);
-    }
+    for (int u = 0; u < 3; ++u) shares.Add(LandShare(kLanduses[u], u == 0 ? 50.0 : 25.0));
     plot.SetLandFactorArr(shares);
     CArray<CEDLidEdit> usages;
     if (k % 20 == 0) {
