@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need and
-# the machine lacks. Does nothing when everything is there.
+# the machine lacks. Does nothing when everything is there. With the argument
+# "build", only what building the library and its programs needs.
 set -euo pipefail
 # "locales" brings the sources of the comma-decimal locale the tests make.
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev libgmock-dev
-          libbenchmark-dev libpugixml-dev tzdata locales)
+packages=(g++ cmake ninja-build libpugixml-dev)
+if [ "${1:-}" != "build" ]; then
+  packages+=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata locales)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

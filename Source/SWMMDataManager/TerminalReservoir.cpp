@@ -84,25 +84,51 @@ void RemoveMarked(CSubcatchArray& subs, const std::vector<char>& marked) {
 // The model's points, indexed by squares twice the occupied distance wide,
 // so that asking whether a candidate is occupied looks at four squares at
 // most. Points that are not finite are left out: they are never near anything.
+//
+// The points the model holds at the start lie in one flat table, grouped by
+// the bucket of their square (built in two passes, no allocation per point):
+// a whole model's points are indexed without the allocator's cost of one
+// node each, which grows with the heap. The few points the processing adds
+// later go to a small table of their own.
 class COccupiedPoints {
  public:
   explicit COccupiedPoints(const AcGePoint3dArray& points) {
-    m_cells.reserve(static_cast<size_t>(points.length()));
-    for (int i = 0; i < points.length(); ++i) Add(points[i]);
+    size_t buckets = 1;
+    while (buckets < 2 * static_cast<size_t>(points.length())) buckets <<= 1;
+    m_mask = buckets - 1;
+    m_start.assign(buckets + 1, 0);
+    for (int i = 0; i < points.length(); ++i) {
+      if (IsFinite(points[i])) ++m_start[BucketOf(KeyOf(points[i])) + 1];
+    }
+    for (size_t b = 0; b < buckets; ++b) m_start[b + 1] += m_start[b];
+    m_entries.resize(m_start[buckets]);
+    std::vector<size_t> next(m_start.begin(), m_start.end() - 1);
+    for (int i = 0; i < points.length(); ++i) {
+      if (!IsFinite(points[i])) continue;
+      const Key key = KeyOf(points[i]);
+      m_entries[next[BucketOf(key)]++] = Entry{key, points[i], false};
+    }
   }
 
   void Add(const AcGePoint3d& p) {
-    if (IsFinite(p)) m_cells.emplace(Key(CellOf(p.x), CellOf(p.y)), p);
+    if (IsFinite(p)) m_added.emplace(KeyOf(p), p);
   }
 
   // Forgets one point of exactly these coordinates.
   void Remove(const AcGePoint3d& p) {
     if (!IsFinite(p)) return;
-    const Key key(CellOf(p.x), CellOf(p.y));
-    for (auto it = m_cells.find(key); it != m_cells.end() && it->first == key; ++it) {
-      const AcGePoint3d& q = it->second;
-      if (q.x != p.x || q.y != p.y || q.z != p.z) continue;
-      m_cells.erase(it);
+    const Key key = KeyOf(p);
+    const size_t bucket = BucketOf(key);
+    for (size_t e = m_start[bucket]; e < m_start[bucket + 1]; ++e) {
+      Entry& entry = m_entries[e];
+      if (entry.removed || entry.key != key || !Same(entry.point, p)) continue;
+      entry.removed = true;
+      ++m_removals;
+      return;
+    }
+    for (auto it = m_added.find(key); it != m_added.end() && it->first == key; ++it) {
+      if (!Same(it->second, p)) continue;
+      m_added.erase(it);
       ++m_removals;
       return;
     }
@@ -119,11 +145,7 @@ class COccupiedPoints {
     const long long y0 = CellOf(p.y - kOccupiedDistance), y1 = CellOf(p.y + kOccupiedDistance);
     for (long long x = x0; x <= x1; ++x) {
       for (long long y = y0; y <= y1; ++y) {
-        // Points of one square follow each other; the first near one answers.
-        const Key key(x, y);
-        for (auto it = m_cells.find(key); it != m_cells.end() && it->first == key; ++it) {
-          if (p.distanceTo(it->second) <= kOccupiedDistance) return true;
-        }
+        if (AnyNearIn(Key(x, y), p)) return true;
       }
     }
     return false;
@@ -136,11 +158,17 @@ class COccupiedPoints {
       return std::hash<long long>()(k.first) * 0x9E3779B97F4A7C15ull ^ std::hash<long long>()(k.second);
     }
   };
+  struct Entry {
+    Key key;
+    AcGePoint3d point;
+    bool removed = false;
+  };
   static constexpr double kCellSize = 2.0 * kOccupiedDistance;
 
   static bool IsFinite(const AcGePoint3d& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
   }
+  static bool Same(const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
   // The square of a coordinate. Far-away squares share the outermost one,
   // which keeps points within the distance of each other in neighbouring
   // squares; a coordinate within the distance of a point thus reaches its square.
@@ -149,8 +177,31 @@ class COccupiedPoints {
     const double cell = std::floor(v / kCellSize);
     return static_cast<long long>(cell < -kLimit ? -kLimit : (cell > kLimit ? kLimit : cell));
   }
+  static Key KeyOf(const AcGePoint3d& p) { return Key(CellOf(p.x), CellOf(p.y)); }
+  // The bucket of a square in the flat table (the hash's high bits mixed in).
+  size_t BucketOf(const Key& key) const {
+    const size_t h = KeyHash()(key);
+    return (h ^ (h >> 29)) & m_mask;
+  }
 
-  std::unordered_multimap<Key, AcGePoint3d, KeyHash> m_cells;
+  // Whether a point of the square lies within the occupied distance of `p`.
+  bool AnyNearIn(const Key& key, const AcGePoint3d& p) const {
+    const size_t bucket = BucketOf(key);
+    for (size_t e = m_start[bucket]; e < m_start[bucket + 1]; ++e) {
+      const Entry& entry = m_entries[e];
+      if (!entry.removed && entry.key == key && p.distanceTo(entry.point) <= kOccupiedDistance) return true;
+    }
+    // Points of one square follow each other; the first near one answers.
+    for (auto it = m_added.find(key); it != m_added.end() && it->first == key; ++it) {
+      if (p.distanceTo(it->second) <= kOccupiedDistance) return true;
+    }
+    return false;
+  }
+
+  std::vector<size_t> m_start;   // per bucket, where its entries start in m_entries (and the end)
+  std::vector<Entry> m_entries;  // the points at the start, grouped by bucket
+  size_t m_mask = 0;             // bucket count - 1 (a power of two)
+  std::unordered_multimap<Key, AcGePoint3d, KeyHash> m_added;  // the points added since
   long long m_removals = 0;
 };
 

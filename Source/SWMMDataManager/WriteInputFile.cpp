@@ -54,7 +54,12 @@ int CWriteInputFile::SaveInp(CString path) {
   return 1;
 }
 
-CString CWriteInputFile::FormatNumber(double value, bool threeDecimals) { return InpText::Number(value, threeDecimals); }
+CString CWriteInputFile::FormatNumber(double value, bool threeDecimals) {
+  const CString text = InpText::Number(value, threeDecimals);
+  double first = 0.0;
+  if (InpText::TakeNonFinite(first) > 0) LogWarn(L"输入文件: 数值%g不是有限数, 写为0", first);
+  return text;
+}
 
 int CWriteInputFile::DoubleByteCount(CString text) { return InpText::DoubleByteCount(text); }
 

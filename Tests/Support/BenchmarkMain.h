@@ -32,9 +32,36 @@ inline void KeepFreedHeap() {
 #endif
 }
 
+// Whether the program was started with --system_heap.
+inline bool& SystemHeapAsked() {
+  static bool asked = false;
+  return asked;
+}
+
+// For a benchmark that measures best with the C library's own thresholds
+// (large blocks mapped on their own, the heap's top handed back): glibc's
+// initial values, from here on. The heap kept so far is handed back.
+inline void UseSystemHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_TRIM_THRESHOLD, 128 << 10);
+  malloc_trim(0);
+#endif
+}
+
+// The regime a benchmark measures in, set at its start: the kept heap
+// unless `system` (or --system_heap, which holds for every benchmark).
+inline void UseHeap(bool system) {
+  if (system || SystemHeapAsked()) {
+    UseSystemHeap();
+  } else {
+    KeepFreedHeap();
+  }
+}
+
 // The programs' main: --system_heap leaves the allocator as it is.
 inline int RunBenchmarks(int argc, char** argv) {
-  bool systemHeap = false;
+  bool& systemHeap = SystemHeapAsked();
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--system_heap") == 0) {

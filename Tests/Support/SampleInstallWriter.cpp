@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "Support/LibraryItems.h"
 #include "Support/Lists.h"
 #include "Support/SampleInstall.h"
 #include "Support/Sandbox.h"
@@ -35,17 +36,6 @@ CPollutRemovePercent Removal(const wchar_t* pollutant, double percent) {
   r.SetPollutName(pollutant);
   r.SetRemovePercent(percent);
   return r;
-}
-
-CEDLidControl LidControl(const wchar_t* id, LidTypes type, double storageHeight, const wchar_t* desc) {
-  CEDLidControl c;
-  c.SetId(id);
-  c.SetDesc(desc);
-  c.SetlidType(type);
-  CEDLidControl::CStorage storage = c.GetStorage();
-  storage.Sethight(storageHeight);
-  c.SetStorage(storage);
-  return c;
 }
 
 CArray<CEDLidControl> SpongeCityControls() {
@@ -209,60 +199,6 @@ CEDLanduseSln LanduseSolution(const wchar_t* name, const CArray<CEDLanduse>& lan
 
 // ---------------------------------------------------------------------------
 // Curves, patterns, transects, series, control schemes
-
-CEDPumpCurveEdit Curve(const wchar_t* id, ZelTypeDef kind, const wchar_t* desc, std::initializer_list<double> x,
-                       std::initializer_list<double> y, PumpCurveType type = ePumpCurve1) {
-  CEDPumpCurveEdit c;
-  c.SetId(id);
-  c.SetType(kind);
-  c.SetDesc(desc);
-  c.SetPumpType(type);
-  c.SetXYData(Doubles(x), Doubles(y));
-  return c;
-}
-
-CEDPattern Pattern(const wchar_t* id, ZelTypeDef kind, PatternType type, const AcArray<double>& factors) {
-  CEDPattern p;
-  p.SetId(id);
-  p.SetType(kind);
-  p.SetPatType(type);
-  p.SetfactorArr(factors);
-  return p;
-}
-
-CEDTransSection Transect(const wchar_t* id, double nLeft, double nRight, double nChannel,
-                         std::initializer_list<double> stations, std::initializer_list<double> elevations) {
-  CEDTransSection t;
-  t.SetId(id);
-  t.SetdLeftCoast(nLeft);
-  t.SetdRightCoast(nRight);
-  t.SetdChannel(nChannel);
-  t.SetSiteArr(Doubles(stations), Doubles(elevations));
-  return t;
-}
-
-CEDTimeSeries Series(const wchar_t* id, ZelTypeDef kind, const wchar_t* desc, const CStringArray& times,
-                     const AcArray<double>& values, const wchar_t* interval = L"01:00") {
-  CEDTimeSeries s;
-  s.SetId(id);
-  s.SetType(kind);
-  s.SetDesc(desc);
-  s.SetRainSepMin(interval);
-  s.SetTimeArr(times);
-  s.SetValueArr(values);
-  return s;
-}
-
-// "hh:mm" every `step` minutes from `step` to `count` × `step`.
-CStringArray Clock(int count, int step) {
-  CStringArray times;
-  for (int i = 1; i <= count; ++i) {
-    CString t;
-    t.Format(L"%02d:%02d", i * step / 60, i * step % 60);
-    times.Add(t);
-  }
-  return times;
-}
 
 // A two-hour Chicago design storm in 5-minute steps, intensity in mm/h, from
 // the storm intensity formula i = A (1 + C lg P) / (t + b)^n (mm/min) with

@@ -178,8 +178,9 @@ void WriteSubcatchments(CInpContext& ctx, const CSubcatchRules& rules) {
     const CEDSubCatchData data = sc.GetSCData();
     out.Description(sc.GetDesc());
     out.Row(kSubcatchRow,
-            {CInpCell::Name(*id), CInpCell::Name(ctx.Required(InpSpace::kGage, gage, *id, L"雨量计")),
-             CInpCell::Name(ctx.Required({InpSpace::kNode, InpSpace::kSubcatch}, sc.GetOutNode(), *id, L"出水口")),
+            {CInpCell::Name(*id), CInpCell::Name(ctx.Required(InpSpace::kGage, gage, L"子汇水面积" + *id, L"雨量计")),
+             CInpCell::Name(ctx.Required({InpSpace::kNode, InpSpace::kSubcatch}, sc.GetOutNode(),
+                                         L"子汇水面积" + *id, L"出水口")),
              CInpCell::Number6(sc.GetArea() * factor), Imperviousness(rules, sc, i),
              CInpCell::Number(sc.GetWidth() * factor), CInpCell::Number(data.GetSlope()), L"0", L""});
   }
@@ -272,7 +273,7 @@ int WriteGage(CInpContext& ctx) {
     } else {
       const CString series = gage.GetTseriesName().IsEmpty() ? CString(L"*") : gage.GetTseriesName();
       cells.insert(cells.end(),
-                   {L"TIMESERIES", CInpCell::Name(ctx.Required(InpSpace::kSeries, series, id, L"时间序列"))});
+                   {L"TIMESERIES", CInpCell::Name(ctx.Required(InpSpace::kSeries, series, L"雨量计" + id, L"时间序列"))});
     }
     out.Description(gage.GetDesc());
     out.Row(kGageRow, cells);

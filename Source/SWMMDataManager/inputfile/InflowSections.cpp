@@ -121,7 +121,7 @@ bool HasRows(const CEDUnitHyd& hydrograph) {
 void WriteHydrograph(CInpContext& ctx, const CEDUnitHyd& hydrograph, const CString& id) {
   AcArray<CEDUnitHyd::CUnitHydData> records;
   hydrograph.GetDataArr(records);
-  const CInpCell gage = CInpCell::Name(ctx.Required(InpSpace::kGage, hydrograph.GetRainGage(), id, L"雨量计"));
+  const CInpCell gage = CInpCell::Name(ctx.Required(InpSpace::kGage, hydrograph.GetRainGage(), L"单位水文过程线" + id, L"雨量计"));
   for (int i = 0; i < records.length(); ++i) {
     const CEDUnitHyd::CUnitHydData& r = records[i];
     if (!r.GetBInited()) continue;

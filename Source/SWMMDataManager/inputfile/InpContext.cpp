@@ -14,5 +14,8 @@ CString CInpContext::Required(std::initializer_list<InpSpace> spaces, const CStr
     LogWarn(L"输入文件: %s的%s未指定, 引擎不接受这一行", item, field);
     return name;
   }
+  bool defined = false;
+  for (InpSpace space : spaces) defined = defined || names.Defines(space, name);
+  if (!defined) LogWarn(L"输入文件: %s的%s\"%s\"不在输入文件中, 引擎不接受这一行", item, field, name);
   return names.Reference(spaces, name);
 }

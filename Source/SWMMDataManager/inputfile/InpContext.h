@@ -25,9 +25,10 @@ struct CInpContext {
   CString inputPath;        // the input file's path as the caller gave it; "" when not known
 
   // The text of a reference that must name a defined object. When `name` is
-  // the model's "none" ("*", "无" or empty) the model is in error and the
-  // writer cannot mend it: `item` and `field` are logged, and the text comes
-  // back as it is (an empty name cell is then written "").
+  // the model's "none" ("*", "无" or empty), or names nothing the file
+  // defines, the model is in error and the writer cannot mend it: `item`,
+  // `field` (and the name) are logged, and the text comes back as it is (an
+  // empty name cell is then written "").
   CString Required(InpSpace space, const CString& name, const CString& item, const wchar_t* field) const;
   // As above, for a reference to whichever of the spaces defines the name first.
   CString Required(std::initializer_list<InpSpace> spaces, const CString& name, const CString& item,

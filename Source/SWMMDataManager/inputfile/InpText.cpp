@@ -108,9 +108,16 @@ std::vector<CString> DescriptionLines(const CString& desc) {
   return lines;
 }
 
+namespace {
+// The values Number wrote as "0" since TakeNonFinite last ran (one writer
+// works at a time: every operation runs on the caller's thread).
+int g_nonFinite = 0;
+double g_firstNonFinite = 0.0;
+}  // namespace
+
 CString Number(double value, bool threeDecimals) {
   if (!std::isfinite(value)) {
-    LogWarn(L"输入文件: 数值%g不是有限数, 写为0", value);
+    if (g_nonFinite++ == 0) g_firstNonFinite = value;
     return L"0";
   }
   CString text;
@@ -118,6 +125,13 @@ CString Number(double value, bool threeDecimals) {
   text.TrimRight(L'0');
   text.TrimRight(L'.');
   return text;
+}
+
+int TakeNonFinite(double& first) {
+  const int count = g_nonFinite;
+  first = g_firstNonFinite;
+  g_nonFinite = 0;
+  return count;
 }
 
 CString NumberList(const AcArray<double>& values, int width) {

@@ -67,8 +67,12 @@ const wchar_t* Keyword(const wchar_t* const (&words)[N], int code, const wchar_t
 // `threeDecimals` is false or the value's magnitude is below 0.1, so that
 // small coefficients keep their digits; then trailing '0's and a trailing '.'
 // are removed ("100", "2.5", "0.0125", "-0"). A value that is not finite is
-// logged and written "0": the file never holds "inf" or "nan".
+// written "0" (the file never holds "inf" or "nan") and counted, so that the
+// line it goes into is logged with its item (TakeNonFinite).
 CString Number(double value, bool threeDecimals);
+// How many values Number wrote as "0" for not being finite since the last
+// call, with the first of them in `first`; the count starts again at 0.
+int TakeNonFinite(double& first);
 // The values as one text: each through Number with six decimals; every value
 // but the last left-aligned in `width` characters when shorter, else followed
 // by one blank; the last one bare. Width 1 joins them by single blanks. An

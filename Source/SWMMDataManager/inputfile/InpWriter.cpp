@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "inputfile/InpText.h"
+#include "services/Log.h"
 
 CInpCell CInpCell::Text(const CString& text) { return CInpCell(InpText::Text(text), true); }
 
@@ -56,7 +57,13 @@ CString CInpLayout::Compose(const std::vector<CInpCell>& cells) const {
   return row;
 }
 
+CInpWriter::CInpWriter(CStdioFile& file) : m_file(file) {
+  double first = 0.0;
+  InpText::TakeNonFinite(first);  // numbers made before this file are none of its lines
+}
+
 void CInpWriter::Header(const wchar_t* name, bool emptyLineBefore) {
+  m_section = name;
   if (emptyLineBefore) EmptyLine();
   Line(CString(L"[") + name + L"]");
 }
@@ -80,4 +87,14 @@ void CInpWriter::FreeText(const CString& text) {
   for (const CString& line : InpText::FreeLines(text)) Line(line);
 }
 
-void CInpWriter::Line(const CString& text) { m_file.WriteString(text + L"\n"); }
+void CInpWriter::Line(const CString& text) {
+  m_file.WriteString(text + L"\n");
+  double first = 0.0;
+  const int count = InpText::TakeNonFinite(first);
+  if (count == 0) return;
+  CString item = text;
+  item.Trim();
+  const int blank = item.FindOneOf(L" \t");
+  if (blank >= 0) item = item.Left(blank);
+  LogWarn(L"输入文件: [%s] %s: %d个数值不是有限数 (如%g), 写为0", m_section, item, count, first);
+}

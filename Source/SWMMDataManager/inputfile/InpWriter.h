@@ -76,10 +76,12 @@ class CInpLayout {
 };
 
 // Writes the input file's lines; every line ends with "\n" (CR LF in the file).
-// Write errors of the file pass out as its exceptions.
+// Write errors of the file pass out as its exceptions. A line that holds
+// numbers written "0" for not being finite is logged with its section and
+// its first word, the item's name.
 class CInpWriter {
  public:
-  explicit CInpWriter(CStdioFile& file) : m_file(file) {}
+  explicit CInpWriter(CStdioFile& file);
 
   // "\n[NAME]\n": an empty line, then the section header; without the empty
   // line when `emptyLineBefore` is false ([TITLE], [LID_USAGE]).
@@ -100,4 +102,5 @@ class CInpWriter {
 
  private:
   CStdioFile& m_file;
+  CString m_section;  // the section written last, for the log
 };

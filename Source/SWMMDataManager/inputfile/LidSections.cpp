@@ -247,7 +247,7 @@ int WriteGroundwater(CInpContext& ctx) {
     const std::optional<CString> aquifer = DefinedReference(ctx, InpSpace::kAquifer, gw.GetAquifer(), id);
     if (!aquifer) return;
     std::vector<CInpCell> cells = {CInpCell::Name(id), CInpCell::Name(*aquifer),
-                                   CInpCell::Name(ctx.Required(InpSpace::kNode, gw.GetNode(), id, L"地下水节点"))};
+                                   CInpCell::Name(ctx.Required(InpSpace::kNode, gw.GetNode(), L"子汇水面积" + id, L"地下水节点"))};
     for (double v : {gw.GetSurfElev(), gw.GetA1(), gw.GetB1(), gw.GetA2(), gw.GetB2(), gw.GetA3(), gw.GetFixedDepth(),
                      gw.GetNodeElev()}) {
       cells.push_back(CInpCell::Number(v));

@@ -1,17 +1,18 @@
 // vswmm-export: writes the SWMM 5 input file of one solution folder, as a host
 // module does on the typical request. As the host, it sets up the platform
-// (folders, log) itself. It points the platform's environment at
-// an installation folder and a user data folder, builds a data manager with
-// the process-wide library loaded, loads the solution's project file, and
-// inside one undo copy runs the pre-run processing of terminal storage units
-// and tanks and the input-file writer.
+// itself: it points the environment at an installation folder, a user data
+// folder and a project folder, sets the log file and the receivers of the
+// host's messages, builds a data manager with the process-wide library
+// loaded, loads the solution's project file, and inside one undo copy runs
+// the pre-run processing of terminal storage units and tanks and the
+// input-file writer.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "AutoDataManager.h"
@@ -22,6 +23,7 @@
 #include "Vo/AcadBase.h"
 #include "Win/CodePage.h"
 #include "Win/FileSystem.h"
+#include "Win/Sinks.h"
 #include "services/Log.h"
 
 #ifndef VSWMM_SAMPLE_INSTALL_DIR
@@ -38,31 +40,43 @@ const char kUsage[] =
     "manager with the library of the installation loaded, turns terminal storage\n"
     "units into virtual pumps with their dry-weather control rules and splits\n"
     "terminal storage tanks off into their own subcatchments, then writes the\n"
-    "input file (by default the folder's own .inp file) in the GBK code page. The\n"
-    "pre-run changes are undone afterwards; the project file is not changed.\n"
+    "input file (by default the folder's own .inp file, with its LID报告 folder of\n"
+    "LID report files beside it) in the GBK code page. The pre-run changes are\n"
+    "undone afterwards; the project file is not changed.\n"
     "\n"
     "options:\n"
     "  -o FILE          write the input file to FILE\n"
     "  --install DIR    installation folder holding UserDataCache/SWMMUser/ and\n"
     "                   Data/Calculation/ (default: the sample installation)\n"
     "  --user DIR       user data folder; its SWMMUser/ folder is seeded from the\n"
-    "                   installation on first use (default:\n"
-    "                   $XDG_DATA_HOME/vswmm-export, else ~/.local/share/vswmm-export)\n"
-    "  --project DIR    project folder; the library files of the project are kept\n"
-    "                   in its VOSWMM/ folder (default: the user data folder's\n"
-    "                   project/ folder)\n"
+    "                   installation on first use and it keeps the log of the last\n"
+    "                   run, vswmm-export.log (default: $XDG_DATA_HOME/vswmm-export,\n"
+    "                   else ~/.local/share/vswmm-export)\n"
+    "  --project DIR    project folder: its VOSWMM/ folder keeps the project's copies\n"
+    "                   of the library files (VOSWMM/Param/) and its defaults, the\n"
+    "                   city and the land-use and LID solutions it uses\n"
+    "                   (VOSWMM/年径流地域参数.jl). Default: the folder above VOSWMM/\n"
+    "                   when the solution folder lies in a VOSWMM/ folder, as the\n"
+    "                   package lays projects out; else the user data folder's\n"
+    "                   project/ folder\n"
     "  --no-prerun      leave terminal storage units and tanks as they are\n"
-    "  --progress       show the progress of the terminal-tank processing\n"
+    "  --progress       show the progress of the terminal-tank processing (shown\n"
+    "                   anyway for models of 1,000 subcatchments or more)\n"
     "  -h, --help       show this text\n"
     "\n"
-    "It prints where the input file is and how many rows each section holds.\n"
-    "Model problems the writer or the pre-run processing had to work around (an\n"
-    "object named but not defined, a value it had to change, a terminal storage\n"
-    "unit it could not handle) are warnings on standard error naming the item;\n"
-    "the file is still written and the exit status is 0. The exit status is 1,\n"
-    "with a one-line reason, when the folder does not exist, holds no project\n"
-    "file, its project file does not load, or the input file cannot be written;\n"
-    "2 for wrong arguments.\n";
+    "It prints where the input file is and how many data rows each section holds;\n"
+    "the steps and the progress go to standard error. Model problems that the\n"
+    "writer or the pre-run processing had to work around (an object named but not\n"
+    "defined, a value it had to change, a terminal storage unit it could not\n"
+    "handle) are warnings on standard error naming the item; the file is still\n"
+    "written and the exit status is 0. The exit status is 1, with a one-line\n"
+    "reason, when the solution or installation folder does not exist, the folder\n"
+    "holds no project file, its project file does not load, or the input file\n"
+    "cannot be written; 2 for wrong arguments.\n";
+
+// Models with this many storm-water subcatchments show the progress of the
+// terminal-tank processing without being asked.
+constexpr long long kLongModel = 1000;
 
 struct Options {
   std::string solution;
@@ -74,16 +88,22 @@ struct Options {
   bool progress = false;
 };
 
-std::string Utf8(const CString& text) { return vplat::WideToUtf8(text.GetString()); }
-// A path of the library (folders joined with "\") as the system names it.
+std::string Utf8(const std::wstring& text) { return vplat::WideToUtf8(text); }
+// A path of the system (folders joined with "\") as the operating system names it.
 std::string Native(const CString& path) { return vplat::ToNativePath(path.GetString()); }
-CString Wide(const std::string& utf8) { return CString(vplat::Utf8ToWide(utf8).c_str()); }
-CString AnsiToWide(const std::string& bytes) { return CString(vplat::AnsiToWide(bytes).c_str()); }
+// A path of the operating system in the Windows form the system keeps its paths in.
+CString SystemPath(const std::string& native) {
+  std::wstring path = vplat::Utf8ToWide(native);
+  for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
+  return CString(path.c_str());
+}
 
 int Fail(const std::string& reason) {
   std::fprintf(stderr, "vswmm-export: %s\n", reason.c_str());
   return 1;
 }
+
+void Step(const std::string& text) { std::fprintf(stderr, "vswmm-export: %s\n", text.c_str()); }
 
 bool IsFolder(const std::string& path) {
   struct stat st {};
@@ -109,13 +129,40 @@ std::string DefaultUserFolder() {
   return "vswmm-export-user";
 }
 
+// An existing path made absolute and plain; others made absolute as they stand.
 std::string Absolute(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (!resolved) return path;
-  std::string out(resolved);
-  std::free(resolved);
+  if (path.empty()) return path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string out(resolved);
+    std::free(resolved);
+    return out;
+  }
+  if (path[0] == '/') return path;
+  char* here = ::getcwd(nullptr, 0);
+  const std::string out = here ? std::string(here) + "/" + path : path;
+  std::free(here);
   return out;
+}
+
+// The folder that holds `path` ("/" for a folder at the root).
+std::string Parent(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string LastName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The project folder of a solution laid out as the package lays projects
+// out, PROJECT/VOSWMM/SOLUTION; "" for a solution folder elsewhere.
+std::string ProjectOfSolution(const std::string& solution) {
+  const std::string parent = Parent(solution);
+  std::string name = LastName(parent);
+  for (char& c : name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return name == "VOSWMM" && parent != "/" ? Parent(parent) : std::string();
 }
 
 // 0 when the arguments were read; 2 for wrong ones; -1 after --help.
@@ -154,8 +201,9 @@ int ParseArgs(int argc, char** argv, Options& options) {
   return 0;
 }
 
-// The messages of the warning and error lines the log collected: each log
-// line is "time | LEVEL | source:line | message".
+// The warning and error lines the log collected, as "warning: message" and
+// "error: message"; each log line is "time | LEVEL | source:line | message"
+// in the ANSI code page.
 std::vector<std::string> LoggedProblems(const std::string& logPath) {
   std::vector<std::string> problems;
   std::ifstream in(logPath, std::ios::binary);
@@ -171,7 +219,9 @@ std::vector<std::string> LoggedProblems(const std::string& logPath) {
       at = bar + 3;
     }
     if (fields.size() < 3) continue;
-    problems.push_back(Utf8(AnsiToWide(line.substr(at))));
+    const std::string level = fields[1].substr(0, fields[1].find(' '));
+    const char* kind = level == "WARN" ? "warning" : "error";
+    problems.push_back(std::string(kind) + ": " + Utf8(vplat::AnsiToWide(line.substr(at))));
   }
   return problems;
 }
@@ -197,11 +247,74 @@ std::vector<std::pair<std::string, int>> SectionRows(const std::string& path) {
 
 // Whether the file can be made or replaced where it is asked for: its folder
 // exists and it is not a folder itself.
-bool CanWriteAt(const std::string& path) {
-  if (IsFolder(path)) return false;
-  const size_t slash = path.rfind('/');
-  return IsFolder(slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash)));
-}
+bool CanWriteAt(const std::string& path) { return !IsFolder(path) && IsFolder(Parent(path)); }
+
+// The host's message windows, on standard error. The command line's texts
+// are shown line by line; the foundation trace (a debugger's output in the
+// host) is not shown; the progress dialog shows its text and how far it is,
+// every tenth of the way.
+class CHostMessages {
+ public:
+  CHostMessages() {
+    vplat::SetSink(vplat::SinkKind::kCommandLine, [](const std::wstring& text) { ShowLines(text); });
+    vplat::SetSink(vplat::SinkKind::kMessageBox, [](const std::wstring& text) { ShowLines(text); });
+    vplat::SetSink(vplat::SinkKind::kTrace, [](const std::wstring&) {});
+    vplat::SetSink(vplat::SinkKind::kProgress, [this](const std::wstring& call) { Progress(call); });
+  }
+  ~CHostMessages() {
+    for (vplat::SinkKind kind : {vplat::SinkKind::kCommandLine, vplat::SinkKind::kMessageBox,
+                                 vplat::SinkKind::kTrace, vplat::SinkKind::kProgress}) {
+      vplat::SetSink(kind, nullptr);
+    }
+  }
+  CHostMessages(const CHostMessages&) = delete;
+  CHostMessages& operator=(const CHostMessages&) = delete;
+
+ private:
+  static void ShowLines(const std::wstring& text) {
+    size_t start = 0;
+    while (start <= text.size()) {
+      size_t end = text.find(L'\n', start);
+      if (end == std::wstring::npos) end = text.size();
+      const std::wstring line = text.substr(start, end - start);
+      if (line.find_first_not_of(L" \t\r") != std::wstring::npos) Step(Utf8(line));
+      start = end + 1;
+    }
+  }
+
+  // The dialog's calls: SetRange("text", lower, upper) and SetPos("text", pos).
+  void Progress(const std::wstring& call) {
+    const size_t open = call.find(L"(\"");
+    const size_t close = call.rfind(L"\", ");
+    if (open == std::wstring::npos || close == std::wstring::npos || close < open) return;
+    const std::wstring verb = call.substr(0, open);
+    const std::wstring text = call.substr(open + 2, close - open - 2);
+    const std::wstring numbers = call.substr(close + 3);
+    if (verb == L"SetRange") {
+      const size_t comma = numbers.find(L',');
+      m_lower = std::wcstol(numbers.c_str(), nullptr, 10);
+      m_upper = comma == std::wstring::npos ? m_lower : std::wcstol(numbers.c_str() + comma + 1, nullptr, 10);
+      if (!text.empty()) m_text = Utf8(text);
+      m_shownTenth = -1;
+      Show(m_lower);
+    } else if (verb == L"SetPos") {
+      Show(std::wcstol(numbers.c_str(), nullptr, 10) + 1);  // positions count from 0: the one done
+    }
+  }
+
+  void Show(long done) {
+    if (m_upper <= m_lower) return;
+    const long tenth = (done - m_lower) * 10 / (m_upper - m_lower);
+    if (tenth <= m_shownTenth) return;
+    m_shownTenth = tenth;
+    Step(m_text + " " + std::to_string(tenth * 10) + "%");
+  }
+
+  std::string m_text;
+  long m_lower = 0;
+  long m_upper = 0;
+  long m_shownTenth = -1;
+};
 
 int Export(const Options& options) {
   const std::string solution = Absolute(options.solution);
@@ -210,46 +323,55 @@ int Export(const Options& options) {
   if (install.empty() || !IsFolder(install)) return Fail("no such installation folder: " + options.install);
   const std::string user = Absolute(options.user.empty() ? DefaultUserFolder() : options.user);
   if (!MakeFolders(user)) return Fail("the user data folder cannot be made: " + user);
-  const std::string project = Absolute(options.project.empty() ? user + "/project" : options.project);
+  std::string project = Absolute(options.project);
+  if (project.empty()) project = ProjectOfSolution(solution);
+  if (project.empty()) project = user + "/project";
   if (!MakeFolders(project)) return Fail("the project folder cannot be made: " + project);
 
-  vplat::SetEnvironmentFolders(Wide(user), Wide(install), Wide(project));
-  vplat::SetCurrentProjectFolder(Wide(project));
+  vplat::SetEnvironmentFolders(SystemPath(user), SystemPath(install), SystemPath(project));
+  vplat::SetCurrentProjectFolder(SystemPath(project));
+  CHostMessages messages;
 
   // Warnings of the library go to a log of this run, read back at the end.
   const std::string logPath = user + "/vswmm-export.log";
   std::remove(logPath.c_str());
   CLog* log = AfxGetCLog();
-  log->SetLogFilePath(Wide(logPath));
+  log->SetLogFilePath(SystemPath(logPath));
   log->SetLogLevel(CLog::kWarn);
+  if (log->GetLogFile().IsEmpty()) Step("warning: the log path is too long; model warnings are not shown: " + logPath);
 
   CDataManager dm(0, 1);
-  dm.SetCurWorkSoluPath(Wide(solution));
+  dm.SetCurWorkSoluPath(SystemPath(solution));
   const CString projectFile = dm.GetProjFilePath();
   if (!IsFile(Native(projectFile))) return Fail("no project file in the solution folder: " + Native(projectFile));
+  Step("loading " + Native(projectFile));
   if (!dm.LoadFromProjectFile(projectFile, 0, 0)) return Fail("the project file does not load: " + Native(projectFile));
-  dm.SetProgressBar(options.progress ? 1 : 0);
+  dm.SetProgressBar(options.progress || dm.m_arrSubcatchYS.GetSize() >= kLongModel ? 1 : 0);
 
-  const CString output = options.output.empty() ? dm.GetInputFilePath() : Wide(Absolute(options.output));
+  const CString output = options.output.empty() ? dm.GetInputFilePath() : SystemPath(Absolute(options.output));
   const std::string outputText = Native(output);
   if (!CanWriteAt(outputText)) return Fail("the input file cannot be written: " + outputText);
 
   bool unitsHandled = true;
+  int tanks = -1;
   int written = 0;
   {
     CAutoDataManager undo(&dm);
     if (options.prerun) {
-      std::fprintf(stderr, "vswmm-export: pre-run processing of terminal storage units and tanks\n");
+      Step("pre-run processing of terminal storage units and tanks");
       unitsHandled = CTerminalStorage(&dm).DealStorage();
-      CTerminalReservoir(&dm).DealReservoir();
+      tanks = CTerminalReservoir(&dm).DealReservoir();
     }
-    std::fprintf(stderr, "vswmm-export: writing %s\n", outputText.c_str());
+    Step("writing " + outputText);
     written = CWriteInputFile(&dm).SaveInp(output);
   }
   log->SetLogFilePath(CString());
 
-  for (const std::string& problem : LoggedProblems(logPath)) std::fprintf(stderr, "warning: %s\n", problem.c_str());
+  for (const std::string& problem : LoggedProblems(logPath)) std::fprintf(stderr, "%s\n", problem.c_str());
   if (!unitsHandled) std::fprintf(stderr, "warning: a terminal storage unit could not be handled (see above)\n");
+  if (tanks == -111) {
+    std::fprintf(stderr, "warning: the zero-rain gage could not be made: terminal storage tanks were not split off\n");
+  }
   if (!written) return Fail("the input file cannot be written: " + outputText);
 
   std::printf("wrote %s\n", outputText.c_str());

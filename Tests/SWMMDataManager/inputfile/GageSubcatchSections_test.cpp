@@ -350,4 +350,15 @@ TEST_F(GageSubcatchSectionsTest, MissingGageAndOutletAreLoggedAndKeepTheColumns)
   EXPECT_NE(log.Text().find(L"S1的出水口未指定"), std::wstring::npos);
 }
 
+TEST_F(GageSubcatchSectionsTest, AGageOrOutletTheFileLacksIsLoggedByName) {
+  CEDSubcatch& sc = AddSubcatch(L"S1");
+  sc.SetGage(L"G9");
+  sc.SetOutNode(L"J9");
+  vtest::LogCapture log;
+  EXPECT_EQ(Fields(LineOf(Sections(), L"S1 ")),
+            std::vector<std::wstring>({L"S1", L"G9", L"J9", L"2.5", L"70", L"100", L"0.5", L"0"}));
+  EXPECT_NE(log.Text().find(L"子汇水面积S1的雨量计\"G9\"不在输入文件中"), std::wstring::npos) << log.Text();
+  EXPECT_NE(log.Text().find(L"子汇水面积S1的出水口\"J9\"不在输入文件中"), std::wstring::npos) << log.Text();
+}
+
 }  // namespace

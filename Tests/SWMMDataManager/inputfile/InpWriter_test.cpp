@@ -2,7 +2,11 @@
 // empty token cells, and the lines the writer puts in the file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Mfc/StdioFile.h"
+#include "Support/InpSectionRun.h"
 #include "Support/Printers.h"
 #include "Support/TempFolder.h"
 #include "Win/CodePage.h"
@@ -71,6 +75,27 @@ TEST(InpWriter, WritesHeadersRowsAndTextsWithCrLf) {
             ";\xB5\xDA\xB6\xFE\xD0\xD0\r\n"
             "J1   0.0125\r\n"
             "\r\n");
+}
+
+TEST(InpWriter, NonFiniteNumbersAreLoggedWithTheirSectionAndItem) {
+  vtest::TempFolder folder;
+  vtest::LogCapture log;
+  {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(folder.Win(L"w.inp").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    CString before = InpText::Number(std::nan(""), true);  // made before the file: not one of its lines
+    CInpWriter out(file);
+    out.Header(L"CONDUITS");
+    out.Row(CInpLayout({4, 4, 4}), {L"C1", CInpCell::Number(1.0), CInpCell::Number(2.0)});
+    out.Row(CInpLayout({4, 4, 4}),
+            {L"C2", CInpCell::Number(std::numeric_limits<double>::infinity()), CInpCell::Number(std::nan(""))});
+    file.Close();
+  }
+  EXPECT_EQ(vtest::ReadBytes(folder.Native(L"w.inp")), "\r\n[CONDUITS]\r\nC1   1    2   \r\nC2   0    0   \r\n");
+  const std::wstring logged = log.Text();
+  EXPECT_NE(logged.find(L"输入文件: [CONDUITS] C2: 2个数值不是有限数 (如inf), 写为0"), std::wstring::npos) << logged;
+  EXPECT_EQ(logged.find(L"C1"), std::wstring::npos);
+  EXPECT_EQ(logged.find(L"nan"), std::wstring::npos);
 }
 
 }  // namespace

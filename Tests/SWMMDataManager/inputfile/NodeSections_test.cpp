@@ -79,8 +79,10 @@ TEST_F(NodeSectionsTest, OutfallRowsByType) {
     Append(m_dm.m_arrOutfall, outfall);
     vtest::LogCapture log;
     EXPECT_EQ(Rows(WriteOutfall), std::wstring(c.row) + L"\n");
-    // a tidal or time-series outfall without its curve or series is the model's error
-    EXPECT_EQ(log.Text().find(L"排放口OF的") != std::wstring::npos, std::wstring(c.row).find(L'*') != std::wstring::npos);
+    // a tidal or time-series outfall without its curve or series, or naming
+    // one the file does not define (none is defined here), is the model's error
+    const bool needsOne = c.type == eOutfallTidal || c.type == eOutfallTimeSeries;
+    EXPECT_EQ(log.Text().find(L"排放口OF的") != std::wstring::npos, needsOne);
   }
   // the stage column takes 17 bytes whatever its characters: the gate stays in place
   m_dm.m_arrOutfall[0].SetOutallType(eOutfallTimeSeries);
