@@ -621,23 +621,17 @@ pugi::xml_node CXTPPropExchange::Node() const { return m_impl->Element(false); }
 // Enumerator
 
 CXTPPropExchangeEnumerator::CXTPPropExchangeEnumerator(CXTPPropExchange* parent, LPCTSTR name)
-    : m_parent(parent ? parent->impl() : CXTPPropExchange::ImplRef()) {
-  if (!name) return;
-  const NameText n(name);
-  m_name = n.view();
-  m_valid = n.valid();
-  m_hash = n.hash();
-}
+    : m_parent(parent ? parent->impl() : CXTPPropExchange::ImplRef()), m_name(name) {}
 
 CXTPPropExchangeEnumerator::~CXTPPropExchangeEnumerator() = default;
 
 POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   (void)count;
   m_cursor.reset();
-  if (!m_parent || !m_valid) return nullptr;
+  if (!m_parent || !m_name.valid()) return nullptr;
   if (!m_parent->loading) return m_parent->Element(true) ? reinterpret_cast<POSITION>(this) : nullptr;
   const pugi::xml_node parent = m_parent->Element(false);
-  const pugi::xml_node first = parent ? m_parent->Child(parent, NameText(m_name, m_valid, m_hash)) : pugi::xml_node();
+  const pugi::xml_node first = parent ? m_parent->Child(parent, m_name) : pugi::xml_node();
   if (!first) return nullptr;
   m_cursor = CXTPPropExchange::ImplRef(new CXTPPropExchange::Impl(m_parent->doc, first, true, m_parent->depth + 1));
   return reinterpret_cast<POSITION>(first.internal_object());
@@ -650,7 +644,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
   }
   if (!m_parent->loading) {
     pugi::xml_node e = m_parent->Element(true);
-    if (!e || !m_valid) {
+    if (!e || !m_name.valid()) {
       pos = nullptr;
       return nullptr;
     }

@@ -36,6 +36,7 @@
 
 #include "Mfc/CString.h"
 #include "Win/WinTypes.h"
+#include "Xtp/NameText.h"
 
 namespace pugi {
 class xml_document;
@@ -165,9 +166,7 @@ class CXTPPropExchangeEnumerator {
 
  private:
   CXTPPropExchange::ImplRef m_parent;
-  std::string m_name;                  // UTF-8
-  bool m_valid = false;                // whether the name is one
-  std::uint32_t m_hash = 0;            // of the name, to find it
+  vplat::NameText m_name;
   CXTPPropExchange::ImplRef m_cursor;  // loading: the next child to hand out
 };
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
+
+#include "Xtp/NameText.h"
 
 namespace vplat {
 
@@ -17,27 +18,6 @@ bool IsXmlChar(char32_t c);
 // Appends the UTF-8 of a wide text in which every character XML cannot carry
 // is U+FFFD; `hasCr` tells whether it holds a CR.
 void AppendXmlUtf8(std::wstring_view text, std::string& out, bool& hasCr);
-// An ASCII character that may stand in a name, and one that may not open it
-// (a digit, '-' and '.').
-constexpr std::uint64_t AsciiNameBits(int first) {
-  std::uint64_t bits = 0;
-  for (int c = first; c < first + 64; ++c) {
-    const bool name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == ':' || c == '-' || c == '.';
-    if (name) bits |= std::uint64_t(1) << (c - first);
-  }
-  return bits;
-}
-inline bool IsAsciiNameChar(unsigned char c) {
-  constexpr std::uint64_t kLow = AsciiNameBits(0), kHigh = AsciiNameBits(64);
-  return c < 128 && (((c < 64 ? kLow : kHigh) >> (c & 63)) & 1) != 0;
-}
-inline bool IsBadNameStart(unsigned char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
-// Whether UTF-8 text can be an element or attribute name in the file; an
-// empty name, one holding blanks, markup or characters XML cannot carry would
-// make a document that cannot be read back.
-bool IsXmlName(std::string_view name);
-
 // Collects the saved bytes as XML 1.0 whatever the document holds. A raw CR
 // (only texts set by the exchange hold one: loading turns every line end
 // into LF, and pugixml escapes CRs in attributes) is written as a character
