@@ -106,6 +106,7 @@ __attribute__((tls_model("initial-exec"))) thread_local typename BlockCache<Size
 // when the items they point to may be gone.
 struct Doc {
   int refs = 1;  // see vplat::CountedRef
+  std::string source;  // the text a loaded document was parsed in (before xml, which points into it)
   pugi::xml_document xml;
   CXTPPropExchange::Impl* live = nullptr;  // the first of the sections' list
   std::uint64_t removals = 0;
@@ -293,22 +294,28 @@ bool IconvKnows(const std::string& name) {
   return true;
 }
 
-// Parses file bytes. pugixml reads the Unicode encodings and Latin-1 itself;
-// any other declared encoding is decoded through iconv first.
-pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& bytes) {
+// Parses file bytes, kept by the document: pugixml parses them where they
+// stand. pugixml reads the Unicode encodings and Latin-1 itself; any other
+// declared encoding is decoded through iconv first.
+// Parses a text the document keeps.
+pugi::xml_parse_result ParseKept(Doc& doc, std::string text, pugi::xml_encoding encoding) {
+  doc.source = std::move(text);
+  return doc.xml.load_buffer_inplace(doc.source.data(), doc.source.size(), kParseOptions, encoding);
+}
+
+pugi::xml_parse_result ParseBytes(Doc& doc, std::string bytes) {
   const std::string declared = DeclaredEncoding(bytes);
   const bool pugiReads =
       declared.empty() || IsEncodingName(declared, {"utf-8", "utf8", "utf-16", "utf-16le", "utf-16be", "utf-32",
                                                     "utf-32le", "utf-32be", "iso-8859-1", "latin1", "us-ascii",
                                                     "ascii"});
-  if (pugiReads) return xml.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+  if (pugiReads) return ParseKept(doc, std::move(bytes), pugi::encoding_auto);
   if (!IconvKnows(declared)) {
     pugi::xml_parse_result bad;
     bad.status = pugi::status_io_error;
     return bad;
   }
-  const std::string utf8 = vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared));
-  return xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  return ParseKept(doc, vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared)), pugi::encoding_utf8);
 }
 
 
@@ -694,20 +701,19 @@ BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR path) {
   std::string bytes;
   const bool read = path && *path && vplat::ReadFileBytes(vplat::ToNativePath(path), bytes);
   DocRef fresh = NewDoc();
-  const bool parsed = read && ParseBytes(fresh->xml, bytes);
+  const bool parsed = read && ParseBytes(*fresh, std::move(bytes));
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const std::string& utf8Xml) {
   DocRef fresh = NewDoc();
-  const bool parsed = ParseBytes(fresh->xml, utf8Xml);
+  const bool parsed = ParseBytes(*fresh, utf8Xml);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const CString& xml) {
   DocRef fresh = NewDoc();
-  const std::string utf8 = vplat::WideToUtf8(xml.str());
-  const bool parsed = fresh->xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  const bool parsed = ParseKept(*fresh, vplat::WideToUtf8(xml.str()), pugi::encoding_utf8);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
