@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Win/CodePage.h"
 #include "Win/FileBytes.h"
@@ -73,21 +74,25 @@ int SplitText(const CString& text, const CString& separator, CStringArray& piece
   const std::wstring& s = text.str();
   const std::wstring& sep = separator.str();
   if (s.empty()) return 0;
+  // The pieces are gathered first and moved into elements made in one go.
+  std::vector<std::wstring> found;
   auto add = [&](std::wstring piece) {
     if (flags & kSplitTrim) piece = Trimmed(piece);
     if ((flags & kSplitDropEmpty) && piece.empty()) return;
-    pieces.Add(CString(std::move(piece)));
+    found.push_back(std::move(piece));
   };
   if (sep.empty()) {
     add(s);
-    return static_cast<int>(pieces.GetSize());
+  } else {
+    size_t from = 0;
+    for (size_t at = s.find(sep); at != std::wstring::npos; at = s.find(sep, from)) {
+      add(s.substr(from, at - from));
+      from = at + sep.size();
+    }
+    add(s.substr(from));
   }
-  size_t from = 0;
-  for (size_t at = s.find(sep); at != std::wstring::npos; at = s.find(sep, from)) {
-    add(s.substr(from, at - from));
-    from = at + sep.size();
-  }
-  add(s.substr(from));
+  pieces.SetSize(static_cast<INT_PTR>(found.size()));
+  for (size_t i = 0; i < found.size(); ++i) pieces[static_cast<INT_PTR>(i)].str() = std::move(found[i]);
   return static_cast<int>(pieces.GetSize());
 }
 

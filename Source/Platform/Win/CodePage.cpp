@@ -449,6 +449,9 @@ std::string WideToUtf8(std::wstring_view text) {
   return out;
 }
 
+void AppendUtf8AsWide(std::string_view bytes, std::wstring& out) { DecodeUtf8(bytes, out); }
+void AppendWideAsUtf8(std::wstring_view text, std::string& out) { EncodeUtf8(text, out); }
+
 std::wstring Utf16LeToWide(std::string_view bytes) {
   std::wstring out;
   out.reserve(bytes.size() / 2 + 1);

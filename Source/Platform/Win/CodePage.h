@@ -43,6 +43,9 @@ bool SetAnsiCodePage(const std::string& iconvName);
 
 std::wstring Utf8ToWide(std::string_view bytes);
 std::string WideToUtf8(std::wstring_view text);
+// As Utf8ToWide and WideToUtf8, appending to `out`.
+void AppendUtf8AsWide(std::string_view bytes, std::wstring& out);
+void AppendWideAsUtf8(std::wstring_view text, std::string& out);
 std::wstring MultiByteToWide(std::string_view bytes, const std::string& codePage);
 std::string WideToMultiByte(std::wstring_view text, const std::string& codePage);
 std::wstring AnsiToWide(std::string_view bytes);

@@ -70,17 +70,22 @@ bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxB
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) <= maxBytes;
   out.clear();
-  char buf[65536];
+  // Read straight into the text, sized as the file is (and a byte more, to
+  // see its end); a file that grows meanwhile is read on to its end.
+  std::size_t have = 0;
+  if (ok) out.resize(static_cast<std::size_t>(st.st_size) + 1);
   while (ok) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (have == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
       break;
     }
-    if (out.size() + static_cast<std::size_t>(n) > maxBytes) ok = false;
-    else out.append(buf, static_cast<std::size_t>(n));
+    have += static_cast<std::size_t>(n);
+    if (have > maxBytes) ok = false;
   }
+  out.resize(ok ? have : 0);
   ::close(fd);
   return ok;
 }

@@ -25,6 +25,45 @@ locale_t CLocale() {
   return c;
 }
 
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The usual number text at `p` (after the blanks): a sign, decimal digits
+// with at most one point, and an exponent with digits. Read with
+// std::from_chars, which rounds as wcstod does, several times faster. False
+// for anything else wcstod would read differently (hexadecimal, the
+// infinities and NaN, no digits, values beyond the range, long texts): those
+// go to wcstod.
+bool ReadPlainDecimal(const wchar_t* p, double& value) {
+  char buf[64];
+  std::size_t n = 0;
+  auto take = [&](wchar_t c) {
+    if (n < sizeof buf) buf[n] = static_cast<char>(c);
+    ++n;
+  };
+  const wchar_t* q = p;
+  if (*q == L'-') take(*q++);
+  else if (*q == L'+') ++q;
+  if (q[0] == L'0' && (q[1] == L'x' || q[1] == L'X')) return false;
+  std::size_t digits = 0;
+  for (; IsDigit(*q); ++q, ++digits) take(*q);
+  if (*q == L'.') {
+    take(*q++);
+    for (; IsDigit(*q); ++q, ++digits) take(*q);
+  }
+  if (digits == 0) return false;
+  if ((*q == L'e' || *q == L'E') && (IsDigit(q[1]) || ((q[1] == L'+' || q[1] == L'-') && IsDigit(q[2])))) {
+    take(*q++);
+    if (*q == L'+' || *q == L'-') take(*q++);
+    for (; IsDigit(*q); ++q) take(*q);
+  }
+  if (n > sizeof buf) return false;
+  double v = 0;
+  const auto r = std::from_chars(buf, buf + n, v, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != buf + n) return false;
+  value = v;
+  return true;
+}
+
 // Reads a signed decimal integer and clamps it to [lo, hi].
 long long ParseSaturated(const wchar_t* text, long long lo, long long hi) {
   if (!text) return 0;
@@ -66,6 +105,7 @@ std::wstring ToRadix(unsigned long long magnitude, bool negative, int radix) {
 double _wtof(const wchar_t* text) {
   if (!text) return 0.0;
   const wchar_t* p = SkipBlanks(text);
+  if (double plain; ReadPlainDecimal(p, plain)) return plain;
   wchar_t* end = nullptr;
   const double v = wcstod_l(p, &end, CLocale());
   return end == p ? 0.0 : v;
@@ -93,6 +133,16 @@ std::wstring Int64ToWide(long long value, int radix) {
 
 namespace {
 
+// std::llround for |m| below 2^53, without a call: the whole part and the
+// rest are exact.
+long long RoundHalfAway(double m) {
+  long long whole = static_cast<long long>(m);
+  const double rest = m - static_cast<double>(whole);
+  if (rest >= 0.5) ++whole;
+  else if (rest <= -0.5) --whole;
+  return whole;
+}
+
 // A value with at most six decimals and fewer than 16 digits written in fixed
 // form, when that is the shortest exact form; false leaves it to to_chars.
 char* WriteShortDecimal(char* out, double v) {
@@ -109,7 +159,7 @@ char* WriteShortDecimal(char* out, double v) {
     if (decimals > 6) return nullptr;
     const double m = v * kTens[decimals];
     if (!(std::fabs(m) < 9007199254740992.0)) return nullptr;  // 2^53: no longer exact
-    scaled = std::llround(m);
+    scaled = RoundHalfAway(m);
     if (static_cast<double>(scaled) / kTens[decimals] == v) break;  // both exact: a correctly rounded quotient
   }
   char digits[24];

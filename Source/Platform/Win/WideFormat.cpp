@@ -1,6 +1,7 @@
 // MSVC-style wide printf over typed arguments, numbers always in the C locale.
 #include "Win/WideFormat.h"
 
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -107,6 +108,23 @@ void AppendPrintf(std::wstring& out, const std::string& fmt, T value) {
   std::string big(static_cast<size_t>(n) + 1, '\0');
   std::snprintf(big.data(), big.size(), fmt.c_str(), value);
   out.append(big.begin(), big.begin() + n);
+}
+
+// "%f" and "%.Nf" of a finite value with no flags but '-' (a width pads with
+// blanks): written by std::to_chars, which gives the exact decimal expansion
+// rounded as the C library does, several times faster. False leaves it to
+// the C library.
+bool AppendFixed(std::wstring& out, const Spec& sp, double value) {
+  if (sp.plus || sp.space || sp.alt || sp.zero || !std::isfinite(value) || sp.precision > 100) return false;
+  char buf[512];  // 309 digits before the point at most, and 100 after
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, sp.precision < 0 ? 6 : sp.precision);
+  if (r.ec != std::errc()) return false;
+  const auto n = static_cast<int>(r.ptr - buf);
+  const int pad = sp.width > n ? sp.width - n : 0;
+  if (!sp.left) out.append(static_cast<size_t>(pad), L' ');
+  out.append(buf, r.ptr);
+  if (sp.left) out.append(static_cast<size_t>(pad), L' ');
+  return true;
 }
 
 // A double as an integer: toward zero, NaN as 0, beyond the range its nearest end.
@@ -289,7 +307,10 @@ std::wstring FormatArgs(std::wstring_view f, const FmtArg* args, std::size_t cou
       }
       case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A': {
         const FmtArg& a = arg();
-        if (a.kind != FmtArg::kNone) AppendPrintf(out, NarrowSpec(sp, "", static_cast<char>(sp.conv)), AsDouble(a));
+        if (a.kind == FmtArg::kNone) break;
+        const double v = AsDouble(a);
+        const bool fixed = sp.conv == L'f' || sp.conv == L'F';
+        if (!fixed || !AppendFixed(out, sp, v)) AppendPrintf(out, NarrowSpec(sp, "", static_cast<char>(sp.conv)), v);
         break;
       }
       case L's': case L'S': case L'Z': {

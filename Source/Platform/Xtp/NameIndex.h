@@ -1,6 +1,6 @@
-// Finding the values and sections of the property exchange by name: key
-// texts, and the index that finds the first item of a name among an
-// element's children or attributes.
+// Finding the values and sections of the property exchange by name: the
+// index that finds the first item of a name among an element's children or
+// attributes.
 #pragma once
 
 #include <array>
@@ -9,79 +9,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <pugixml.hpp>
 
-#include "Win/CodePage.h"
-#include "Win/WinTypes.h"
-#include "Xtp/XmlText.h"
+#include "Xtp/NameText.h"
 
 namespace vplat {
-
-// The 32-bit FNV-1a hash of a name, as NameText computes it.
-inline std::uint32_t HashName(std::string_view s) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-// A key or section name in UTF-8, whether it is a name the file can hold, and
-// its hash; without a heap block for the usual short ASCII names.
-class NameText {
- public:
-  explicit NameText(LPCTSTR text) {
-    if (!text) {
-      m_valid = false;
-      return;
-    }
-    std::size_t n = 0;
-    bool ascii = true;
-    std::uint32_t hash = 2166136261u;
-    bool valid = true;
-    for (; text[n] && n < sizeof m_small - 1; ++n) {
-      const auto c = static_cast<std::uint32_t>(text[n]);
-      if (c >= 0x80) {
-        ascii = false;
-        break;
-      }
-      m_small[n] = static_cast<char>(c);
-      hash = (hash ^ c) * 16777619u;
-      valid &= IsAsciiNameChar(static_cast<unsigned char>(c));
-    }
-    m_hash = hash;
-    m_valid = valid;
-    if (ascii && !text[n]) {
-      m_small[n] = '\0';
-      m_view = std::string_view(m_small, n);
-      m_valid = m_valid && n > 0 && !IsBadNameStart(static_cast<unsigned char>(m_small[0]));
-      return;
-    }
-    m_big = vplat::WideToUtf8(text);
-    Take(m_big);
-  }
-  explicit NameText(const std::string& utf8) : m_big(utf8) { Take(m_big); }
-  NameText(const NameText&) = delete;
-  NameText& operator=(const NameText&) = delete;
-
-  std::string_view view() const { return m_view; }
-  const char* c_str() const { return m_view.data(); }
-  bool valid() const { return m_valid; }
-  std::uint32_t hash() const { return m_hash; }
-
- private:
-  void Take(const std::string& utf8) {
-    m_view = utf8;
-    m_valid = IsXmlName(m_view);
-    m_hash = HashName(m_view);
-  }
-
-  char m_small[64];  // NUL-terminated once used
-  std::string m_big;
-  std::string_view m_view{m_small, 0};
-  bool m_valid = true;
-  std::uint32_t m_hash = 2166136261u;
-};
 
 // The children of an element that have names: its child elements, or its attributes.
 struct ChildElements {
@@ -106,10 +41,11 @@ struct Attributes {
 // Bloom filter, which never misses a name that is there. The usual lookups
 // need nothing more: a record's values are read in the order they were
 // written, so the item after the read part is the one asked for, and it is
-// the first of its name when the filter does not know the name; and a value
-// stored into a section made for it is new when the whole element has been
-// read and the filter does not know its name. Any other lookup builds a hash
-// table of the read part once and reads on from there, adding to it.
+// the first of its name when the filter does not know the name; the same
+// key asked again is the item found last; and a value stored into a section
+// made for it is new when the whole element has been read and the filter
+// does not know its name. Any other lookup builds a hash table of the read
+// part once and reads on from there, adding to it.
 // Items are only ever appended after the read part by the exchange; the
 // index starts over when its element, its document or the document's count
 // of removals changes.
@@ -121,6 +57,8 @@ class NameIndex {
   void Clear() {
     m_document = nullptr;
     m_element = pugi::xml_node();
+    m_lastName = nullptr;
+    if (!m_anyRead && !m_hashed) return;  // nothing read: the filter and the table are empty
     m_read = Item();
     m_anyRead = false;
     m_bloom = {};
@@ -131,27 +69,23 @@ class NameIndex {
 
   // The first item named `name` (null when there is none).
   Item Find(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals) {
-    if (element != m_element || document != m_document || removals != m_removals) Reset(element, document, removals);
+    if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
+      Reset(element, document, removals);
+    }
+    if (m_lastName && m_lastHash == name.hash() && std::strcmp(m_lastName, name.c_str()) == 0) return m_last;
     if (!m_hashed) {
-      Item next = NextNamed();
-      if (!next && !MayHave(name.hash())) return Item();  // all read, and never that name
-      if (next && !MayHave(name.hash()) && name.view() == next.name()) {
-        Add(next, name.hash());
-        return next;
+      const Item next = NextNamed();
+      const bool none = IsNull(next);
+      if (!MayHave(name.hash())) {
+        if (none) return Item();  // all read, and never that name
+        const char* nextName = next.name();
+        if (std::strcmp(nextName, name.c_str()) == 0) {
+          Add(next, name.hash());
+          return Hit(next, nextName, name.hash());
+        }
       }
-      HashReadPart();
     }
-    if (Item found = Lookup(name.view(), name.hash())) return found;
-    for (Item next = NextItem(); next; next = NextItem()) {
-      SetRead(next);
-      if (!Traits::Named(next)) continue;
-      const std::string_view itemName = next.name();
-      const std::uint32_t itemHash = itemName == name.view() ? name.hash() : HashName(itemName);
-      if (Lookup(itemName, itemHash)) continue;  // a later one of a name already known
-      Add(next, itemHash);
-      if (itemHash == name.hash() && itemName == name.view()) return next;
-    }
-    return Item();
+    return FindFurther(name);
   }
 
   // The first item named `name`, or the one `append()` adds at the end when
@@ -159,10 +93,20 @@ class NameIndex {
   template <class Append>
   Item FindOrAppend(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals,
                     Append&& append) {
-    if (Item found = Find(element, name, document, removals)) return found;
+    if (Item found = Find(element, name, document, removals); !IsNull(found)) return found;
     const Item added = append();  // after a miss everything was read: it follows the read part
-    if (added) Add(added, name.hash());
+    if (!IsNull(added)) Add(added, name.hash());
     return added;
+  }
+
+
+  // Whether an item of that name may be among the read part.
+  bool MayHave(std::uint32_t hash) const {
+    for (int k = 0; k < kProbes; ++k) {
+      const std::uint32_t bit = BloomBit(hash, k);
+      if (!(m_bloom[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
+    }
+    return true;
   }
 
  private:
@@ -172,6 +116,9 @@ class NameIndex {
     std::uint32_t length = 0;
   };
 
+  static constexpr int kProbes = 2;
+  static constexpr int kBloomBits = 1024;
+
   void Reset(pugi::xml_node element, const void* document, std::uint64_t removals) {
     Clear();
     m_element = element;
@@ -179,12 +126,36 @@ class NameIndex {
     m_removals = removals;
   }
 
+  Item Hit(Item item, const char* name, std::uint32_t hash) {
+    m_last = item;
+    m_lastName = name;
+    m_lastHash = hash;
+    return item;
+  }
+
+  // Find beyond the usual cases: through the hash table, made first.
+  [[gnu::noinline]] Item FindFurther(const NameText& name) {
+    if (!m_hashed) HashReadPart();
+    if (Item found = Lookup(name.view(), name.hash()); !IsNull(found)) return Hit(found, found.name(), name.hash());
+    for (Item next = NextItem(); !IsNull(next); next = NextItem()) {
+      SetRead(next);
+      if (!Traits::Named(next)) continue;
+      const std::string_view itemName = next.name();
+      const bool asked = itemName == name.view();
+      const std::uint32_t itemHash = asked ? name.hash() : HashName(itemName);
+      if (!IsNull(Lookup(itemName, itemHash))) continue;  // a later one of a name already known
+      Add(next, itemHash);
+      if (asked) return Hit(next, itemName.data(), name.hash());
+    }
+    return Item();
+  }
+
   Item NextItem() const { return m_anyRead ? Traits::Next(m_read) : Traits::First(m_element); }
 
   // The next named item after the read part; the unnamed ones before it join the read part.
   Item NextNamed() {
     Item next = NextItem();
-    while (next && !Traits::Named(next)) {
+    while (!IsNull(next) && !Traits::Named(next)) {
       SetRead(next);
       next = Traits::Next(next);
     }
@@ -196,20 +167,12 @@ class NameIndex {
     m_anyRead = true;
   }
 
-  static std::uint32_t BloomBit(std::uint32_t hash, int k) { return (hash >> (8 * k)) & 255; }
-
-  bool MayHave(std::uint32_t hash) const {
-    for (int k = 0; k < 2; ++k) {
-      const std::uint32_t bit = BloomBit(hash, k);
-      if (!(m_bloom[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
-    }
-    return true;
-  }
+  static std::uint32_t BloomBit(std::uint32_t hash, int k) { return (hash >> (10 * k)) & (kBloomBits - 1); }
 
   // Makes `item`, the first of its name and right after the read part, part of it.
   void Add(Item item, std::uint32_t hash) {
     SetRead(item);
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < kProbes; ++k) {
       const std::uint32_t bit = BloomBit(hash, k);
       m_bloom[bit / 64] |= std::uint64_t(1) << (bit % 64);
     }
@@ -224,9 +187,9 @@ class NameIndex {
       if (Traits::Named(i)) {
         const std::string_view itemName = i.name();
         const std::uint32_t itemHash = HashName(itemName);
-        if (!Lookup(itemName, itemHash)) Insert(i, itemHash, itemName.size());
+        if (IsNull(Lookup(itemName, itemHash))) Insert(i, itemHash, itemName.size());
       }
-      if (i == m_read) break;
+      if (HandleOf(i) == HandleOf(m_read)) break;
     }
   }
 
@@ -235,7 +198,7 @@ class NameIndex {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
-      if (!s.item) return Item();
+      if (IsNull(s.item)) return Item();
       if (s.hash == hash && s.length == name.size() && name == s.item.name()) return s.item;
     }
   }
@@ -244,7 +207,7 @@ class NameIndex {
     if ((m_count + 1) * 4 > m_slots.size() * 3) Grow();
     const std::size_t mask = m_slots.size() - 1;
     std::size_t i = hash & mask;
-    while (m_slots[i].item) i = (i + 1) & mask;
+    while (!IsNull(m_slots[i].item)) i = (i + 1) & mask;
     m_slots[i] = Slot{item, hash, static_cast<std::uint32_t>(length)};
     ++m_count;
   }
@@ -252,12 +215,12 @@ class NameIndex {
   void Grow() {
     std::vector<Slot> old;
     old.swap(m_slots);
-    m_slots.resize(old.empty() ? 16 : old.size() * 2);
+    m_slots.resize(old.empty() ? 64 : old.size() * 2);
     const std::size_t mask = m_slots.size() - 1;
     for (const Slot& s : old) {
-      if (!s.item) continue;
+      if (IsNull(s.item)) continue;
       std::size_t i = s.hash & mask;
-      while (m_slots[i].item) i = (i + 1) & mask;
+      while (!IsNull(m_slots[i].item)) i = (i + 1) & mask;
       m_slots[i] = s;
     }
   }
@@ -267,8 +230,11 @@ class NameIndex {
   std::uint64_t m_removals = 0;
   Item m_read;                           // the last item of the read part
   bool m_anyRead = false;                // whether the read part holds any item
-  std::array<std::uint64_t, 4> m_bloom{};  // the names of the read part
   bool m_hashed = false;                 // the table below holds the read part
+  Item m_last;                           // the item found last, its name and the name's hash
+  const char* m_lastName = nullptr;      // null: none yet
+  std::uint32_t m_lastHash = 0;
+  std::array<std::uint64_t, kBloomBits / 64> m_bloom{};  // the names of the read part
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
 };

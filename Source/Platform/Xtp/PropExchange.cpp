@@ -25,12 +25,77 @@
 #include "Xtp/NameIndex.h"
 #include "Xtp/XmlText.h"
 
+using vplat::IsNull;
 using vplat::IsXmlName;
 using vplat::NameIndex;
 using vplat::NameText;
 using vplat::Xml10Writer;
 
 namespace {
+
+// Blocks of `Size` bytes that a thread freed, kept for its next allocations
+// (at most kKept of them; the rest go back to the heap, and so do all when
+// the thread ends).
+template <std::size_t Size>
+class BlockCache {
+ public:
+  static void* Take() {
+    List& list = t_list;
+    if (Block* b = list.head) {
+      list.head = b->next;
+      --list.count;
+      return b;
+    }
+    return ::operator new(Size);
+  }
+
+  static void Give(void* p) noexcept {
+    List& list = t_list;
+    if (list.gone || list.count >= kKept) {
+      ::operator delete(p);
+      return;
+    }
+    if (!list.armed) {
+      list.armed = true;
+      static thread_local Reaper reaper;  // empties the list when the thread ends
+      (void)reaper;
+    }
+    auto* b = static_cast<Block*>(p);
+    b->next = list.head;
+    list.head = b;
+    ++list.count;
+  }
+
+ private:
+  static constexpr int kKept = 256;
+  struct Block {
+    Block* next;
+  };
+  struct List {
+    Block* head;
+    int count;
+    bool armed;
+    bool gone;  // the thread is ending: blocks go straight back
+  };
+  struct Reaper {
+    ~Reaper() {
+      List& list = t_list;
+      list.gone = true;
+      while (Block* b = list.head) {
+        list.head = b->next;
+        ::operator delete(b);
+      }
+      list.count = 0;
+    }
+  };
+  static_assert(Size >= sizeof(Block), "a block holds the list's link");
+  // Trivial, so it stays usable after the reaper ran; the libraries are
+  // loaded with the program, so their thread storage is static.
+  __attribute__((tls_model("initial-exec"))) static thread_local List t_list;
+};
+
+template <std::size_t Size>
+__attribute__((tls_model("initial-exec"))) thread_local typename BlockCache<Size>::List BlockCache<Size>::t_list{};
 
 // One document shared by its root and every section taken from it. `live`
 // lists the sections that point into it, so that removing elements can
@@ -40,6 +105,8 @@ namespace {
 // element. `removals` counts the second kind, so the name indexes below know
 // when the items they point to may be gone.
 struct Doc {
+  int refs = 1;  // see vplat::CountedRef
+  std::string source;  // the text a loaded document was parsed in (before xml, which points into it)
   pugi::xml_document xml;
   CXTPPropExchange::Impl* live = nullptr;  // the first of the sections' list
   std::uint64_t removals = 0;
@@ -50,11 +117,16 @@ struct Doc {
   // Whether saving must look at every byte (see Xml10Writer): a loaded
   // document may hold anything; one made here only a CR of a stored text.
   bool needsFilter = false;
+  std::string scratch;  // the UTF-8 of a text being stored
 
   void DetachInside(pugi::xml_node parent);
   // Removes every child of the element (detaching the sections inside it).
   void RemoveChildren(pugi::xml_node element);
 };
+
+using DocRef = vplat::CountedRef<Doc>;
+
+DocRef NewDoc() { return DocRef(new Doc); }
 
 // Parse options: keep a blank-only text when it is an element's only child
 // (so "<ID>  </ID>" reads back "  "), keep comments and processing
@@ -90,8 +162,8 @@ bool IsText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type()
 // single text child is read where it stands; several are joined in `joined`.
 std::string_view TextOf(pugi::xml_node element, std::string& joined) {
   const pugi::xml_node first = element.first_child();
-  if (!first) return {};
-  if (!first.next_sibling() && IsText(first)) return first.value();
+  if (IsNull(first)) return {};
+  if (IsNull(first.next_sibling()) && IsText(first)) return first.value();
   joined.clear();
   for (pugi::xml_node c = first; c; c = c.next_sibling()) {
     if (IsText(c)) joined += c.value();
@@ -129,12 +201,12 @@ bool ParseNumber(std::string_view text, T& out) {
   return true;
 }
 
+// Writes a number into `buf` (64 bytes); returns its length.
 template <class T>
-std::string NumberText(T v) {
-  char buf[64];
-  if constexpr (std::is_same_v<T, double>) return std::string(buf, vplat::WriteShortestDouble(buf, v));
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest exact form for floating point
-  return std::string(buf, r.ptr);
+std::size_t WriteNumber(char* buf, T v) {
+  if constexpr (std::is_same_v<T, double>) return static_cast<std::size_t>(vplat::WriteShortestDouble(buf, v) - buf);
+  const auto r = std::to_chars(buf, buf + 64, v);  // shortest exact form for floating point
+  return static_cast<std::size_t>(r.ptr - buf);
 }
 
 bool ParseBool(std::string_view text, bool& out) {
@@ -222,22 +294,28 @@ bool IconvKnows(const std::string& name) {
   return true;
 }
 
-// Parses file bytes. pugixml reads the Unicode encodings and Latin-1 itself;
-// any other declared encoding is decoded through iconv first.
-pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& bytes) {
+// Parses file bytes, kept by the document: pugixml parses them where they
+// stand. pugixml reads the Unicode encodings and Latin-1 itself; any other
+// declared encoding is decoded through iconv first.
+// Parses a text the document keeps.
+pugi::xml_parse_result ParseKept(Doc& doc, std::string text, pugi::xml_encoding encoding) {
+  doc.source = std::move(text);
+  return doc.xml.load_buffer_inplace(doc.source.data(), doc.source.size(), kParseOptions, encoding);
+}
+
+pugi::xml_parse_result ParseBytes(Doc& doc, std::string bytes) {
   const std::string declared = DeclaredEncoding(bytes);
   const bool pugiReads =
       declared.empty() || IsEncodingName(declared, {"utf-8", "utf8", "utf-16", "utf-16le", "utf-16be", "utf-32",
                                                     "utf-32le", "utf-32be", "iso-8859-1", "latin1", "us-ascii",
                                                     "ascii"});
-  if (pugiReads) return xml.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+  if (pugiReads) return ParseKept(doc, std::move(bytes), pugi::encoding_auto);
   if (!IconvKnows(declared)) {
     pugi::xml_parse_result bad;
     bad.status = pugi::status_io_error;
     return bad;
   }
-  const std::string utf8 = vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared));
-  return xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  return ParseKept(doc, vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared)), pugi::encoding_utf8);
 }
 
 
@@ -245,7 +323,7 @@ pugi::xml_parse_result ParseBytes(pugi::xml_document& xml, const std::string& by
 
 }  // namespace
 
-std::string Utf8(LPCTSTR text) { return text ? vplat::WideToUtf8(text) : std::string(); }
+static std::string Utf8(LPCTSTR text) { return text ? vplat::WideToUtf8(text) : std::string(); }
 
 // ---------------------------------------------------------------------------
 // Sections
@@ -254,7 +332,8 @@ struct CXTPPropExchange::Impl {
   // What a lookup of a key found while loading.
   enum class Lookup { kNoElement, kBadKey, kMissing, kFound };
 
-  std::shared_ptr<Doc> doc;
+  int refs = 1;  // see vplat::CountedRef
+  DocRef doc;
   pugi::xml_node node;   // a section's element; null once detached
   std::string rootName;  // the root only: the name of its element (UTF-8)
   bool isRoot = false;
@@ -262,17 +341,17 @@ struct CXTPPropExchange::Impl {
   bool compact = false;
   int depth = 1;  // the level of the section's element
   mutable NameIndex<vplat::ChildElements> children;
-  mutable NameIndex<vplat::Attributes> attributes;
+  mutable std::unique_ptr<NameIndex<vplat::Attributes>> attributes;  // made for compact form
   Impl* prevLive = nullptr;  // the document's list of sections (not the root)
   Impl* nextLive = nullptr;
 
-  Impl(std::shared_ptr<Doc> d, pugi::xml_node n, bool load, int level)
+  Impl(DocRef d, pugi::xml_node n, bool load, int level)
       : doc(std::move(d)), node(n), loading(load), depth(level) {
     nextLive = doc->live;
     if (nextLive) nextLive->prevLive = this;
     doc->live = this;
   }
-  Impl(std::shared_ptr<Doc> d, std::string root, bool load)
+  Impl(DocRef d, std::string root, bool load)
       : doc(std::move(d)), rootName(std::move(root)), isRoot(true), loading(load) {}
   ~Impl() {
     if (isRoot) return;
@@ -282,6 +361,14 @@ struct CXTPPropExchange::Impl {
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
+
+  static void* operator new(std::size_t size) {
+    return size == sizeof(Impl) ? BlockCache<sizeof(Impl)>::Take() : ::operator new(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    if (size == sizeof(Impl)) BlockCache<sizeof(Impl)>::Give(p);
+    else ::operator delete(p);
+  }
 
   // The section's element. The root looks its element up in the document
   // (which a load replaces) and, when `make` is set, creates it.
@@ -311,7 +398,12 @@ struct CXTPPropExchange::Impl {
 
   void ForgetIndexes() {
     children.Clear();
-    attributes.Clear();
+    attributes.reset();
+  }
+
+  NameIndex<vplat::Attributes>& Attributes() const {
+    if (!attributes) attributes = std::make_unique<NameIndex<vplat::Attributes>>();
+    return *attributes;
   }
 
   // The first child element of that name of the section's element `e`.
@@ -319,21 +411,21 @@ struct CXTPPropExchange::Impl {
 
   // A section of a child element of this one.
   std::unique_ptr<CXTPPropExchange> Section(pugi::xml_node element) const {
-    return std::make_unique<CXTPPropExchange>(std::make_shared<Impl>(doc, element, loading, depth + 1));
+    return std::make_unique<CXTPPropExchange>(ImplRef(new Impl(doc, element, loading, depth + 1)));
   }
 
   // Loading: looks the key up once; `text` views the document (or `joined`).
   Lookup Find(const NameText& key, std::string_view& text, std::string& joined) const {
     const pugi::xml_node e = Element(false);
-    if (!e) return Lookup::kNoElement;
+    if (IsNull(e)) return Lookup::kNoElement;
     if (!key.valid()) return Lookup::kBadKey;
     if (compact) {
-      const pugi::xml_attribute a = attributes.Find(e, key, doc.get(), doc->removals);
-      if (!a) return Lookup::kMissing;
+      const pugi::xml_attribute a = Attributes().Find(e, key, doc.get(), doc->removals);
+      if (IsNull(a)) return Lookup::kMissing;
       text = a.value();
     } else {
       const pugi::xml_node c = Child(e, key);
-      if (!c) return Lookup::kMissing;
+      if (IsNull(c)) return Lookup::kMissing;
       text = TextOf(c, joined);
     }
     return Lookup::kFound;
@@ -342,10 +434,10 @@ struct CXTPPropExchange::Impl {
   // Storing: replaces the value of that key or adds it at the end.
   bool Store(const NameText& key, std::string_view text) const {
     pugi::xml_node e = Element(true);
-    if (!e || !key.valid()) return false;
+    if (IsNull(e) || !key.valid()) return false;
     if (compact) {
       pugi::xml_attribute a =
-          attributes.FindOrAppend(e, key, doc.get(), doc->removals, [&] { return e.append_attribute(key.c_str()); });
+          Attributes().FindOrAppend(e, key, doc.get(), doc->removals, [&] { return e.append_attribute(key.c_str()); });
       return a.set_value(text.data(), text.size());
     }
     bool added = false;
@@ -354,7 +446,7 @@ struct CXTPPropExchange::Impl {
       Grew(depth + 1);
       return e.append_child(key.c_str());
     });
-    if (!c) return false;
+    if (IsNull(c)) return false;
     if (!added) {
       pugi::xml_node only = c.first_child();
       if (only && only.type() == pugi::node_pcdata && !only.next_sibling() && !text.empty()) {
@@ -367,14 +459,20 @@ struct CXTPPropExchange::Impl {
     return c.append_child(pugi::node_pcdata).set_value(text.data(), text.size());
   }
 
+  // Find and Store for a key as the caller gives it. Every typed value
+  // goes through these two, so that the code of a lookup is there once.
+  [[gnu::noinline]] Lookup FindKey(LPCTSTR key, std::string_view& text, std::string& joined) const {
+    return Find(NameText(key), text, joined);
+  }
+  [[gnu::noinline]] bool StoreKey(LPCTSTR key, std::string_view text) const { return Store(NameText(key), text); }
+
   // Loading a value: parses a present key's text into `value`; a missing
   // key takes `*def` when given and otherwise leaves the value.
   template <class T, class Parse>
   bool LoadValue(LPCTSTR key, T& value, const T* def, Parse&& parse) const {
-    const NameText k(key);
     std::string_view text;
     std::string joined;
-    switch (Find(k, text, joined)) {
+    switch (FindKey(key, text, joined)) {
       case Lookup::kNoElement: return false;
       case Lookup::kBadKey: return def ? (value = *def, true) : false;
       case Lookup::kMissing:
@@ -387,25 +485,31 @@ struct CXTPPropExchange::Impl {
 
   template <class T>
   bool ExchangeNumber(LPCTSTR key, T& value, const T* def = nullptr) const {
-    if (!loading) return Store(NameText(key), NumberText(value));
+    if (!loading) {
+      char buf[64];
+      return StoreKey(key, std::string_view(buf, WriteNumber(buf, value)));
+    }
     return LoadValue(key, value, def, [](std::string_view text, T& v) { return ParseNumber(text, v); });
   }
 
   bool ExchangeString(LPCTSTR key, CString& value, const CString* def = nullptr) const {
     if (!loading) {
       bool hasCr = false;
-      const std::string text = vplat::XmlUtf8(value.str(), hasCr);
+      std::string& text = doc->scratch;
+      text.clear();
+      vplat::AppendXmlUtf8(value.str(), text, hasCr);
       if (hasCr) doc->needsFilter = true;
-      return Store(NameText(key), text);
+      return StoreKey(key, text);
     }
     return LoadValue(key, value, def, [](std::string_view text, CString& v) {
-      v = CString(vplat::Utf8ToWide(text));
+      v.str().clear();
+      vplat::AppendUtf8AsWide(text, v.str());
       return true;
     });
   }
 
   bool ExchangeBool(LPCTSTR key, bool& value, const bool* def = nullptr) const {
-    if (!loading) return Store(NameText(key), value ? "1" : "0");
+    if (!loading) return StoreKey(key, value ? "1" : "0");
     return LoadValue(key, value, def, [](std::string_view text, bool& v) { return ParseBool(text, v); });
   }
 };
@@ -428,8 +532,17 @@ void Doc::RemoveChildren(pugi::xml_node element) {
   ++removals;
 }
 
-CXTPPropExchange::CXTPPropExchange(std::shared_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+CXTPPropExchange::CXTPPropExchange(ImplRef impl) : m_impl(std::move(impl)) {}
 CXTPPropExchange::~CXTPPropExchange() = default;
+
+void* CXTPPropExchange::operator new(std::size_t size) {
+  return size == sizeof(CXTPPropExchange) ? BlockCache<sizeof(CXTPPropExchange)>::Take() : ::operator new(size);
+}
+
+void CXTPPropExchange::operator delete(void* p, std::size_t size) noexcept {
+  if (size == sizeof(CXTPPropExchange)) BlockCache<sizeof(CXTPPropExchange)>::Give(p);
+  else ::operator delete(p);
+}
 
 BOOL CXTPPropExchange::IsLoading() const { return m_impl->loading ? TRUE : FALSE; }
 void CXTPPropExchange::SetLoading(BOOL loading) { m_impl->loading = loading != FALSE; }
@@ -439,9 +552,9 @@ BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : F
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
   const NameText n(name);
   pugi::xml_node e = m_impl->Element(!m_impl->loading);
-  if (!e || !n.valid()) return nullptr;
+  if (IsNull(e) || !n.valid()) return nullptr;
   const pugi::xml_node c = m_impl->loading ? m_impl->Child(e, n) : m_impl->ChildOrNew(e, n);
-  if (!c) return nullptr;
+  if (IsNull(c)) return nullptr;
   return m_impl->Section(c);
 }
 
@@ -449,7 +562,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchange::AddSection(LPCTSTR name) {
   if (m_impl->loading) return GetSection(name);
   const NameText n(name);
   pugi::xml_node e = m_impl->Element(true);
-  if (!e || !n.valid()) return nullptr;
+  if (IsNull(e) || !n.valid()) return nullptr;
   m_impl->Grew(m_impl->depth + 1);
   return m_impl->Section(e.append_child(n.c_str()));
 }
@@ -484,23 +597,21 @@ bool CXTPPropExchange::ExchangeBool(LPCTSTR key, bool& value) { return m_impl->E
 
 bool CXTPPropExchange::HasValue(LPCTSTR key) const {
   if (!m_impl->loading) return false;
-  const NameText k(key);
   std::string_view text;
   std::string joined;
-  return m_impl->Find(k, text, joined) == Impl::Lookup::kFound;
+  return m_impl->FindKey(key, text, joined) == Impl::Lookup::kFound;
 }
 
 bool CXTPPropExchange::ExchangeAscii(LPCTSTR key, std::string& text, bool& found) {
   found = false;
-  const NameText k(key);
   if (!m_impl->loading) {
     const bool printable =
         std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-    return printable && m_impl->Store(k, text);
+    return printable && m_impl->StoreKey(key, text);
   }
   std::string_view value;
   std::string joined;
-  switch (m_impl->Find(k, value, joined)) {
+  switch (m_impl->FindKey(key, value, joined)) {
     case Impl::Lookup::kNoElement:
     case Impl::Lookup::kBadKey: return false;
     case Impl::Lookup::kMissing: return true;
@@ -517,19 +628,19 @@ pugi::xml_node CXTPPropExchange::Node() const { return m_impl->Element(false); }
 // Enumerator
 
 CXTPPropExchangeEnumerator::CXTPPropExchangeEnumerator(CXTPPropExchange* parent, LPCTSTR name)
-    : m_parent(parent ? parent->impl() : nullptr), m_name(Utf8(name)) {}
+    : m_parent(parent ? parent->impl() : CXTPPropExchange::ImplRef()), m_name(name) {}
 
 CXTPPropExchangeEnumerator::~CXTPPropExchangeEnumerator() = default;
 
 POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   (void)count;
   m_cursor.reset();
-  if (!m_parent || !IsXmlName(m_name)) return nullptr;
+  if (!m_parent || !m_name.valid()) return nullptr;
   if (!m_parent->loading) return m_parent->Element(true) ? reinterpret_cast<POSITION>(this) : nullptr;
   const pugi::xml_node parent = m_parent->Element(false);
-  const pugi::xml_node first = parent ? m_parent->Child(parent, NameText(m_name)) : pugi::xml_node();
+  const pugi::xml_node first = parent ? m_parent->Child(parent, m_name) : pugi::xml_node();
   if (!first) return nullptr;
-  m_cursor = std::make_shared<CXTPPropExchange::Impl>(m_parent->doc, first, true, m_parent->depth + 1);
+  m_cursor = CXTPPropExchange::ImplRef(new CXTPPropExchange::Impl(m_parent->doc, first, true, m_parent->depth + 1));
   return reinterpret_cast<POSITION>(first.internal_object());
 }
 
@@ -540,7 +651,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
   }
   if (!m_parent->loading) {
     pugi::xml_node e = m_parent->Element(true);
-    if (!e || !IsXmlName(m_name)) {
+    if (!e || !m_name.valid()) {
       pos = nullptr;
       return nullptr;
     }
@@ -562,7 +673,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
 // The document root
 
 CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL loading, CXTPPropExchangeXMLNode* parent, LPCTSTR rootName)
-    : CXTPPropExchange(std::make_shared<Impl>(std::make_shared<Doc>(), Utf8(rootName), loading != FALSE)) {
+    : CXTPPropExchange(ImplRef(new Impl(NewDoc(), Utf8(rootName), loading != FALSE))) {
   (void)parent;
 }
 
@@ -572,14 +683,14 @@ namespace {
 
 // Takes a parsed document as the root's new document. A storing root refuses
 // a document whose root element has another name.
-bool TakeDocument(CXTPPropExchange::Impl& root, std::shared_ptr<Doc> fresh, bool parsed) {
+bool TakeDocument(CXTPPropExchange::Impl& root, DocRef fresh, bool parsed) {
   bool ok = parsed && fresh->xml.document_element();
   if (ok && !root.loading) ok = root.rootName == fresh->xml.document_element().name();
   if (ok) {
     fresh->deepest = -1;  // measured when first saved
     fresh->needsFilter = true;
   }
-  root.doc = ok ? std::move(fresh) : std::make_shared<Doc>();
+  root.doc = ok ? std::move(fresh) : NewDoc();
   root.ForgetIndexes();  // a new document may stand where the old one stood
   return ok;
 }
@@ -589,21 +700,20 @@ bool TakeDocument(CXTPPropExchange::Impl& root, std::shared_ptr<Doc> fresh, bool
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR path) {
   std::string bytes;
   const bool read = path && *path && vplat::ReadFileBytes(vplat::ToNativePath(path), bytes);
-  auto fresh = std::make_shared<Doc>();
-  const bool parsed = read && ParseBytes(fresh->xml, bytes);
+  DocRef fresh = NewDoc();
+  const bool parsed = read && ParseBytes(*fresh, std::move(bytes));
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const std::string& utf8Xml) {
-  auto fresh = std::make_shared<Doc>();
-  const bool parsed = ParseBytes(fresh->xml, utf8Xml);
+  DocRef fresh = NewDoc();
+  const bool parsed = ParseBytes(*fresh, utf8Xml);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const CString& xml) {
-  auto fresh = std::make_shared<Doc>();
-  const std::string utf8 = vplat::WideToUtf8(xml.str());
-  const bool parsed = fresh->xml.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  DocRef fresh = NewDoc();
+  const bool parsed = ParseKept(*fresh, vplat::WideToUtf8(xml.str()), pugi::encoding_utf8);
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 

@@ -28,11 +28,15 @@
 // A new section takes its parent's loading mode and starts in element form.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Mfc/CString.h"
 #include "Win/WinTypes.h"
+#include "Xtp/NameText.h"
 
 namespace pugi {
 class xml_document;
@@ -41,10 +45,48 @@ class xml_node;
 
 class CXTPPropExchangeEnumerator;
 
+namespace vplat {
+
+// A counted reference to an object that keeps its own count (`refs`, 1 for
+// the reference that made it); the last reference deletes the object. One
+// thread at a time uses a document and its sections, so the count is a plain
+// one.
+template <class T>
+class CountedRef {
+ public:
+  CountedRef() = default;
+  explicit CountedRef(T* adopted) noexcept : m_p(adopted) {}
+  CountedRef(const CountedRef& other) noexcept : m_p(other.m_p) {
+    if (m_p) ++m_p->refs;
+  }
+  CountedRef(CountedRef&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+  CountedRef& operator=(CountedRef other) noexcept {
+    std::swap(m_p, other.m_p);
+    return *this;
+  }
+  ~CountedRef() {
+    if (m_p && --m_p->refs == 0) delete m_p;
+  }
+  T* get() const noexcept { return m_p; }
+  T* operator->() const noexcept { return m_p; }
+  T& operator*() const noexcept { return *m_p; }
+  explicit operator bool() const noexcept { return m_p != nullptr; }
+  void reset() noexcept { CountedRef().swap(*this); }
+  void swap(CountedRef& other) noexcept { std::swap(m_p, other.m_p); }
+
+ private:
+  T* m_p = nullptr;
+};
+
+}  // namespace vplat
+
 class CXTPPropExchange {
  public:
   struct Impl;
-  explicit CXTPPropExchange(std::shared_ptr<Impl> impl);
+  // The state of a section, which the section shares with the enumerators
+  // taken from it.
+  using ImplRef = vplat::CountedRef<Impl>;
+  explicit CXTPPropExchange(ImplRef impl);
   virtual ~CXTPPropExchange();
   CXTPPropExchange(const CXTPPropExchange&) = delete;
   CXTPPropExchange& operator=(const CXTPPropExchange&) = delete;
@@ -93,10 +135,15 @@ class CXTPPropExchange {
 
   // The element behind this section, for the platform's own extensions.
   pugi::xml_node Node() const;
-  const std::shared_ptr<Impl>& impl() const { return m_impl; }
+  const ImplRef& impl() const { return m_impl; }
+
+  // Sections come and go by the hundred thousand: their objects are kept
+  // for reuse by the thread that frees them.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
 
  protected:
-  std::shared_ptr<Impl> m_impl;
+  ImplRef m_impl;
 };
 
 // Enumerator of like-named children. Loading: GetPosition gives a position on
@@ -118,9 +165,9 @@ class CXTPPropExchangeEnumerator {
   std::unique_ptr<CXTPPropExchange> GetNext(POSITION& pos);
 
  private:
-  std::shared_ptr<CXTPPropExchange::Impl> m_parent;
-  std::string m_name;                                // UTF-8
-  std::shared_ptr<CXTPPropExchange::Impl> m_cursor;  // loading: the next child to hand out
+  CXTPPropExchange::ImplRef m_parent;
+  vplat::NameText m_name;
+  CXTPPropExchange::ImplRef m_cursor;  // loading: the next child to hand out
 };
 
 // The root of an XML document. Files are written in UTF-8 with a declaration;

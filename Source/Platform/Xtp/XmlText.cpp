@@ -49,13 +49,22 @@ bool IsXmlChar(char32_t c) {
          (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-std::string XmlUtf8(std::wstring_view text, bool& hasCr) {
-  const auto bad = [](wchar_t c) { return !IsXmlChar(static_cast<char32_t>(static_cast<std::uint32_t>(c))); };
-  hasCr = text.find(L'\r') != std::wstring_view::npos;
-  if (std::none_of(text.begin(), text.end(), bad)) return WideToUtf8(text);
+void AppendXmlUtf8(std::wstring_view text, std::string& out, bool& hasCr) {
+  bool cr = false, bad = false;
+  for (wchar_t c : text) {
+    cr |= c == L'\r';
+    bad |= !IsXmlChar(static_cast<char32_t>(static_cast<std::uint32_t>(c)));
+  }
+  hasCr = cr;
+  if (!bad) {
+    AppendWideAsUtf8(text, out);
+    return;
+  }
   std::wstring clean(text);
-  std::replace_if(clean.begin(), clean.end(), bad, L'\xFFFD');
-  return WideToUtf8(clean);
+  std::replace_if(
+      clean.begin(), clean.end(), [](wchar_t c) { return !IsXmlChar(static_cast<char32_t>(static_cast<std::uint32_t>(c))); },
+      L'\xFFFD');
+  AppendWideAsUtf8(clean, out);
 }
 
 bool IsXmlName(std::string_view name) {

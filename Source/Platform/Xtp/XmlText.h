@@ -9,25 +9,15 @@
 
 #include <pugixml.hpp>
 
+#include "Xtp/NameText.h"
+
 namespace vplat {
 
 // A character XML 1.0 can carry.
 bool IsXmlChar(char32_t c);
-// UTF-8 of a wide text in which every character XML cannot carry is U+FFFD;
-// `hasCr` tells whether it holds a CR.
-std::string XmlUtf8(std::wstring_view text, bool& hasCr);
-// An ASCII character that may stand in a name, and one that may not open it
-// (a digit, '-' and '.').
-inline bool IsAsciiNameChar(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
-         c == '-' || c == '.';
-}
-inline bool IsBadNameStart(unsigned char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
-// Whether UTF-8 text can be an element or attribute name in the file; an
-// empty name, one holding blanks, markup or characters XML cannot carry would
-// make a document that cannot be read back.
-bool IsXmlName(std::string_view name);
-
+// Appends the UTF-8 of a wide text in which every character XML cannot carry
+// is U+FFFD; `hasCr` tells whether it holds a CR.
+void AppendXmlUtf8(std::wstring_view text, std::string& out, bool& hasCr);
 // Collects the saved bytes as XML 1.0 whatever the document holds. A raw CR
 // (only texts set by the exchange hold one: loading turns every line end
 // into LF, and pugixml escapes CRs in attributes) is written as a character

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/TempFolder.h"
+#include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 
 namespace {
@@ -87,6 +88,28 @@ TEST(FileSystem, MoveFileExReplacesAFileButNotAFolder) {
   EXPECT_FALSE(MoveFileExW(to.c_str(), dir.Win(L"sub").c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_FALSE(MoveFileExW(dir.Win(L"none").c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING));
   EXPECT_TRUE(MoveFileExW(to.c_str(), dir.Win(L"moved").c_str(), 0));
+}
+
+// Whole files read back byte for byte whatever their size, and a bound on
+// the size fails a larger file.
+TEST(FileSystem, WholeFileReadsTakeEveryByteUpToTheBound) {
+  vtest::TempFolder dir;
+  std::string big;
+  for (int i = 0; big.size() < 200000; ++i) big += std::to_string(i) + '\0';
+  for (const std::string& bytes : {std::string(), std::string("x"), std::string(65536, 'a'), big}) {
+    vtest::WriteBytes(dir.Native(L"f.bin"), bytes);
+    std::string read = "old";
+    ASSERT_TRUE(vplat::ReadFileBytes(dir.Native(L"f.bin"), read));
+    EXPECT_EQ(read, bytes);
+    EXPECT_TRUE(vplat::ReadFileBytes(dir.Native(L"f.bin"), read, bytes.size()));
+    EXPECT_EQ(read, bytes);
+    if (!bytes.empty()) {
+      EXPECT_FALSE(vplat::ReadFileBytes(dir.Native(L"f.bin"), read, bytes.size() - 1));
+    }
+  }
+  std::string none;
+  EXPECT_FALSE(vplat::ReadFileBytes(dir.Native(L"missing.bin"), none));
+  EXPECT_FALSE(vplat::ReadFileBytes(dir.Native(), none));  // a folder
 }
 
 }  // namespace

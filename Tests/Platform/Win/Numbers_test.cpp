@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
+#include <locale.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -58,6 +61,35 @@ TEST(Numbers, IntegerText) {
   EXPECT_EQ(vplat::IntToWide(-1, 16), L"ffffffff");
   EXPECT_EQ(vplat::Int64ToWide(LLONG_MIN), L"-9223372036854775808");
   EXPECT_EQ(vplat::IntToWide(5, 1), L"");
+}
+
+// Usual number texts are read without wcstod: every text must read as
+// wcstod reads it, to the last bit.
+TEST(Numbers, FloatingParsingIsWhatWcstodReads) {
+  std::mt19937_64 random(777);
+  const std::wstring pieces[] = {L"-", L"+", L"0", L"1", L"7", L"9", L"00", L"123456789", L"9999999999999999999",
+                                 L".", L"e", L"E", L"e-", L"e+", L"-3", L"308", L"400", L"x", L"0x1A", L"inf",
+                                 L"nan", L" ", L",", L"5", L"2", L"4"};
+  std::vector<std::wstring> texts = {L"1e-310", L"1e-400", L"1e309", L"-0", L"0x10", L"infinity", L".e5", L"1.e5",
+                                     L"4.9406564584124654e-324", L"2.2250738585072011e-308", L"0.1", L"500000.000000",
+                                     std::wstring(80, L'1') + L".5"};
+  for (int i = 0; i < 40000; ++i) {
+    std::wstring t;
+    for (int k = 1 + static_cast<int>(random() % 6); k > 0; --k) t += pieces[random() % std::size(pieces)];
+    texts.push_back(t);
+  }
+  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  for (const std::wstring& t : texts) {
+    const wchar_t* p = t.c_str();
+    while (*p == L' ') ++p;
+    wchar_t* end = nullptr;
+    const double want = wcstod_l(p, &end, c);
+    const double expected = end == p ? 0.0 : want;
+    const double got = _wtof(t.c_str());
+    ASSERT_EQ(std::memcmp(&got, &expected, sizeof got) == 0 || (std::isnan(got) && std::isnan(expected)), true)
+        << std::string(t.begin(), t.end()) << ": " << got << " vs " << expected;
+  }
+  freelocale(c);
 }
 
 TEST(Numbers, ShortestDoublesAreWhatToCharsWrites) {

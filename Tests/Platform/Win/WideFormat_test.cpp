@@ -2,9 +2,15 @@
 // numbers, and the C locale whatever the process locale.
 #include <climits>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,32 @@ struct LocaleRestorer {
   std::string saved = std::setlocale(LC_ALL, nullptr) ? std::setlocale(LC_ALL, nullptr) : "C";
   ~LocaleRestorer() { std::setlocale(LC_ALL, saved.c_str()); }
 };
+
+// Fixed-point conversions are written without the C library's printf; they
+// must give its bytes for every value, rounding of exact halves included.
+TEST(WideFormat, FixedPointIsWhatTheCLibraryWrites) {
+  std::mt19937_64 random(2024);
+  std::vector<double> values = {0.5, 1.5, 2.5, -2.5, 0.125, 0.375, -0.0, 0.0, 1e-7, 5e-324, 1e308, -1.7976931348623157e308,
+                                500000.0, 3010007.25, 0.1, 1.0 / 3};
+  for (int i = 0; i < 6000; ++i) {
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any)) values.push_back(any);
+    const auto n = static_cast<long long>(random() % 2000000000001ULL) - 1000000000000LL;
+    values.push_back(static_cast<double>(n) / static_cast<double>(1ULL << (random() % 24)));  // halves and quarters
+    values.push_back(static_cast<double>(n % 100000000) / 1000.0);
+  }
+  const char* formats[] = {"%f", "%.0f", "%.1f", "%.2f", "%.3f", "%.10f", "%.17f", "%12f", "%-12.2f", "%3.1f"};
+  for (double v : values) {
+    for (const char* f : formats) {
+      char want[512];
+      std::snprintf(want, sizeof want, f, v);
+      const std::wstring wide(f, f + std::strlen(f));
+      ASSERT_EQ(vplat::FormatW(wide.c_str(), v), std::wstring(want, want + std::strlen(want))) << f << " " << want;
+    }
+  }
+}
 
 // The build makes the locale in its tree, where the test process looks.
 TEST(WideFormat, NumbersIgnoreACommaLocale) {
