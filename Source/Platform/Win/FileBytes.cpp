@@ -12,16 +12,18 @@
 namespace vplat {
 namespace {
 
-bool WriteFd(int fd, const std::string& bytes) {
+bool WriteFd(int fd, const char* data, std::size_t size) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
+
+bool WriteFd(int fd, const std::string& bytes) { return WriteFd(fd, bytes.data(), bytes.size()); }
 
 // False when something stands at the path that a writer must leave alone:
 // a read-only file, or anything but a regular file.
@@ -91,6 +93,10 @@ bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxB
 }
 
 bool ReplaceFileBytes(const std::string& native, const std::string& bytes) {
+  return ReplaceFileWith(native, [&bytes](const ByteSink& sink) { return sink(bytes.data(), bytes.size()); });
+}
+
+bool ReplaceFileWith(const std::string& native, const std::function<bool(const ByteSink&)>& produce) {
   std::string target = native;
   if (char* real = ::realpath(native.c_str(), nullptr)) {
     target = real;
@@ -100,10 +106,24 @@ bool ReplaceFileBytes(const std::string& native, const std::string& bytes) {
   const std::size_t slash = target.rfind('/');
   std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".~tmp.XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return errno == EACCES && OverwriteFile(native, bytes);
+  if (fd < 0) {
+    // The folder takes no new file: the bytes are made whole first, so that
+    // the file is only rewritten once they all are there.
+    std::string bytes;
+    const auto collect = [&bytes](const char* data, std::size_t size) {
+      bytes.append(data, size);
+      return true;
+    };
+    return errno == EACCES && produce(collect) && OverwriteFile(native, bytes);
+  }
   struct stat st;
   ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-  bool ok = WriteFd(fd, bytes);
+  bool written = true;
+  const auto sink = [fd, &written](const char* data, std::size_t size) {
+    written = written && WriteFd(fd, data, size);
+    return written;
+  };
+  bool ok = produce(sink) && written;
   ok = ::close(fd) == 0 && ok;
   if (ok && std::rename(temp.c_str(), target.c_str()) == 0) return true;
   ::unlink(temp.c_str());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -30,6 +31,13 @@ bool ReadFileBytes(const std::string& native, std::string& out,
 // changing nothing, when what stands at the path is a read-only file or no
 // regular file at all (a folder, a pipe, a device).
 bool ReplaceFileBytes(const std::string& native, const std::string& bytes);
+// Takes a file's bytes piece by piece; false when they could not be written.
+using ByteSink = std::function<bool(const char* data, std::size_t size)>;
+// ReplaceFileBytes with the bytes handed piece by piece to the sink by
+// `produce` (called once), so that a large file never stands whole in
+// memory. When `produce` returns false the write fails and an existing file
+// is left as it was.
+bool ReplaceFileWith(const std::string& native, const std::function<bool(const ByteSink&)>& produce);
 // Creates a file that must not exist yet; a failed write removes it again.
 bool WriteNewFileBytes(const std::string& native, const std::string& bytes);
 // Appends to a file, creating it when missing; fails, changing nothing, as

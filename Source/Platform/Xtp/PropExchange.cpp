@@ -725,23 +725,45 @@ BOOL CXTPPropExchangeXMLNode::OnBeforeExchange() {
   return m_impl->Element(true) ? TRUE : FALSE;
 }
 
-std::string CXTPPropExchangeXMLNode::SaveToString(BOOL formatted) const {
-  if (!m_impl->loading) m_impl->Element(true);
+namespace {
+
+// Writes the root's document through a writer made by `make` from the
+// declaration and the filter switch, and returns what `finish` gives of it.
+template <class Make, class Finish>
+auto SaveDocument(CXTPPropExchange::Impl& root, bool formatted, Make make, Finish finish) {
+  if (!root.loading) root.Element(true);
   // Indentation grows with the depth, so a deeply nested document would
   // become quadratic in size: it is written without indentation.
-  Doc& doc = *m_impl->doc;
+  Doc& doc = *root.doc;
   if (formatted && doc.deepest < 0) doc.deepest = DeepestUpTo(doc.xml, kMaxIndentDepth);
   formatted = formatted && doc.deepest <= kMaxIndentDepth;
-  Xml10Writer w(formatted ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-                doc.needsFilter);
+  Xml10Writer w = make(formatted ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                       doc.needsFilter);
   const unsigned flags = (formatted ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
   doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
-  return w.Finish();
+  return finish(w);
+}
+
+}  // namespace
+
+std::string CXTPPropExchangeXMLNode::SaveToString(BOOL formatted) const {
+  return SaveDocument(
+      *m_impl, formatted != FALSE, [](const char* start, bool filter) { return Xml10Writer(start, filter); },
+      [](Xml10Writer& w) { return w.Finish(); });
 }
 
 BOOL CXTPPropExchangeXMLNode::SaveToFile(LPCTSTR path, BOOL formatted) {
   if (!path || !*path) return FALSE;
-  return vplat::ReplaceFileBytes(vplat::ToNativePath(path), SaveToString(formatted)) ? TRUE : FALSE;
+  // The text goes to the file as it is made: a large model's document is
+  // never held twice.
+  const auto produce = [this, formatted](const vplat::ByteSink& sink) {
+    return SaveDocument(
+        *m_impl, formatted != FALSE,
+        [&sink](const char* start, bool filter) { return Xml10Writer(start, filter, sink); },
+        [](Xml10Writer& w) { return w.FinishToSink(); });
+  };
+  return vplat::ReplaceFileWith(vplat::ToNativePath(path), produce) ? TRUE : FALSE;
 }
 
 CString CXTPPropExchangeXMLNode::GetRootName() const { return CString(vplat::Utf8ToWide(m_impl->rootName)); }

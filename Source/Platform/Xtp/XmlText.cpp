@@ -88,22 +88,34 @@ void Xml10Writer::write(const void* data, size_t size) {
   const char* p = static_cast<const char*>(data);
   if (!m_filter) {
     m_out.append(p, size);
-    return;
-  }
-  if (m_pending.empty()) {
+  } else if (m_pending.empty()) {
     m_pending.assign(Filter(p, p + size, false), p + size);
-    return;
+  } else {
+    std::string joined = std::move(m_pending);
+    joined.append(p, size);
+    const char* end = joined.data() + joined.size();
+    m_pending.assign(Filter(joined.data(), end, false), end);
   }
-  std::string joined = std::move(m_pending);
-  joined.append(p, size);
-  const char* end = joined.data() + joined.size();
-  m_pending.assign(Filter(joined.data(), end, false), end);
+  Spill(std::size_t{1} << 20);
 }
 
 std::string Xml10Writer::Finish() {
   Filter(m_pending.data(), m_pending.data() + m_pending.size(), true);
   m_pending.clear();
   return std::move(m_out);
+}
+
+bool Xml10Writer::FinishToSink() {
+  Filter(m_pending.data(), m_pending.data() + m_pending.size(), true);
+  m_pending.clear();
+  Spill(0);
+  return m_sinkOk;
+}
+
+void Xml10Writer::Spill(std::size_t least) {
+  if (!m_sink || m_out.size() < least || m_out.empty()) return;
+  m_sinkOk = m_sinkOk && (*m_sink)(m_out.data(), m_out.size());
+  m_out.clear();
 }
 
 const char* Xml10Writer::Filter(const char* p, const char* end, bool last) {

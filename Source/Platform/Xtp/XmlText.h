@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "Win/FileBytes.h"
 #include "Xtp/NameText.h"
 
 namespace vplat {
@@ -33,19 +34,30 @@ class Xml10Writer : public pugi::xml_writer {
   // they come (the document is known to hold only what XML 1.0 carries, and
   // no raw CR).
   Xml10Writer(std::string start, bool filter) : m_out(std::move(start)), m_filter(filter) {}
+  // As above, the output handed to `sink` in pieces of about a megabyte
+  // (a large document's text never stands whole in memory).
+  Xml10Writer(std::string start, bool filter, const ByteSink& sink)
+      : m_out(std::move(start)), m_filter(filter), m_sink(&sink) {}
 
   void write(const void* data, size_t size) override;
   // The whole output; the writer is spent.
   std::string Finish();
+  // Hands the rest of the output to the sink; false when the sink failed on
+  // any piece. The writer is spent.
+  bool FinishToSink();
 
  private:
   // Filters [p, end) into the output; returns where an unfinished sequence
   // at the end starts (`end` when there is none, and always when `last`).
   const char* Filter(const char* p, const char* end, bool last);
+  // Hands the output so far to the sink once it has grown to `least` bytes.
+  void Spill(std::size_t least);
 
   std::string m_out;
   std::string m_pending;
   bool m_filter;
+  const ByteSink* m_sink = nullptr;
+  bool m_sinkOk = true;
 };
 
 }  // namespace vplat

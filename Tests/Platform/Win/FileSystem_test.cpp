@@ -1,6 +1,8 @@
 // File functions on Windows-form paths: separators, Chinese names, and the
 // failure cases the system relies on.
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,30 @@ TEST(FileSystem, WholeFileReadsTakeEveryByteUpToTheBound) {
   std::string none;
   EXPECT_FALSE(vplat::ReadFileBytes(dir.Native(L"missing.bin"), none));
   EXPECT_FALSE(vplat::ReadFileBytes(dir.Native(), none));  // a folder
+}
+
+// A file written piece by piece holds every piece in order; a producer that
+// fails leaves the old file as it was and no temporary file behind.
+TEST(FileSystem, FilesWrittenInPiecesReplaceTheOldOneOnlyWhenWhole) {
+  vtest::TempFolder dir;
+  const std::string path = dir.Native(L"f.txt");
+  vtest::WriteBytes(path, "old");
+  const auto pieces = [](bool fail) {
+    return [fail](const vplat::ByteSink& sink) {
+      for (const char* piece : {"one ", "two ", "three"}) {
+        if (!sink(piece, std::strlen(piece))) return false;
+      }
+      return !fail;
+    };
+  };
+  EXPECT_FALSE(vplat::ReplaceFileWith(path, pieces(true)));
+  std::string read;
+  ASSERT_TRUE(vplat::ReadFileBytes(path, read));
+  EXPECT_EQ(read, "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native()), std::filesystem::directory_iterator()), 1);
+  EXPECT_TRUE(vplat::ReplaceFileWith(path, pieces(false)));
+  ASSERT_TRUE(vplat::ReadFileBytes(path, read));
+  EXPECT_EQ(read, "one two three");
 }
 
 }  // namespace

@@ -609,6 +609,38 @@ TEST_F(PropExchangeFiles, SaveAndLoadRoundTripThroughFiles) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
+// A document of many megabytes goes to its file in pieces; the file holds
+// what SaveToString gives, whether the document is written as it stands or
+// filtered (a loaded one, whose texts may hold anything).
+TEST_F(PropExchangeFiles, LargeDocumentsAreSavedWhole) {
+  std::string loaded = "<R>";
+  for (int i = 0; loaded.size() < (3u << 20); ++i) loaded += "<K>值" + std::to_string(i) + "&#13;</K>";
+  loaded += "</R>";
+  for (const bool fromText : {false, true}) {
+    SCOPED_TRACE(fromText ? "loaded" : "made");
+    CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
+    if (fromText) {
+      ASSERT_TRUE(px.LoadFromString(loaded));
+    } else {
+      ASSERT_TRUE(px.OnBeforeExchange());
+      Px section = px.GetSection(L"S");
+      for (int i = 0; i < 200000; ++i) {
+        CString v;
+        v.Format(L"值%d", i);
+        PX_String(section.get(), CString(L"K") + v.Mid(1), v);
+      }
+    }
+    const CString path = WinPath(L"big.xml");
+    ASSERT_TRUE(px.SaveToFile(path, TRUE));
+    std::ifstream raw(dir_ + "big.xml", std::ios::binary);
+    std::stringstream bytes;
+    bytes << raw.rdbuf();
+    const std::string expected = px.SaveToString(TRUE);
+    EXPECT_GT(expected.size(), 2u << 20);
+    EXPECT_TRUE(bytes.str() == expected);
+  }
+}
+
 TEST_F(PropExchangeFiles, FailedLoadsAndSavesAreReported) {
   CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
   EXPECT_FALSE(px.LoadFromFile(WinPath(L"missing.xml")));
