@@ -12,8 +12,8 @@
 // One model is in memory at a time: the sizes run one after the other.
 // Allocator regimes (Support/BenchmarkMain.h): freed memory stays in the
 // heap, as a long-running host keeps its heap, except where said (the
-// project file's save and the load from the drawing); --system_heap runs
-// every one in the C library's own regime.
+// load from the drawing); --system_heap runs every one in the C library's
+// own regime.
 //   build/Tests/bench_WholeModelBench                      every size
 //   build/Tests/bench_WholeModelBench --benchmark_filter='/1000$'   the smallest
 #include <benchmark/benchmark.h>
@@ -96,17 +96,8 @@ void WarmUp(Operation operation) {
   operation();
 }
 
-// The project file's save measures in the C library's own regime. Its XML
-// text is made whole in memory before it is written; from 10,000 junctions
-// on that text and its document are blocks above the largest threshold
-// below which glibc serves blocks from the heap (32 MB), so they are mapped
-// and faulted in afresh on every save whatever the regime. With the kept
-// heap only the smaller sizes escape that cost, and the time per item rose
-// by some 80% from 1,000 to 100,000 (13.8 to 24.8 us in one run) while the
-// save's own work stays the same per item; in the system regime every size
-// pays for its memory alike (19.9, 22.8 and 21.2 us in the same run).
 void BM_SaveProjectFile(benchmark::State& state) {
-  vtest::UseHeap(true);
+  vtest::UseHeap(false);
   Fixture& f = FixtureOf(static_cast<int>(state.range(0)));
   if (!f.saved) state.SkipWithError("the project file could not be written");
   WarmUp([&f] { f.model.dm.saveToProjectFile(f.projectFile); });
