@@ -73,7 +73,7 @@ void RemoveMarked(CSubcatchArray& subs, const std::vector<char>& marked) {
   INT_PTR kept = 0;
   for (INT_PTR i = 0; i < subs.GetSize(); ++i) {
     if (marked[static_cast<size_t>(i)]) continue;
-    if (kept != i) subs[kept] = subs[i];
+    if (kept != i) subs[kept] = std::move(subs[i]);
     ++kept;
   }
   subs.SetSize(kept);
@@ -240,12 +240,12 @@ int CTerminalReservoir::DealReservoir() {
 
   CSubcatchArray& subs = dm.m_arrSubcatchYS;
   std::vector<char> isSource(static_cast<size_t>(subs.GetSize()), 0);
-  CSubcatchArray sources;
+  std::vector<INT_PTR> sourceAt;  // the plots to split, last first
   AcGePoint3dArray bounds;
   for (INT_PTR i = subs.GetSize() - 1; i >= 0; --i) {
     CEDSubcatch& sub = subs[i];
     if (IsNeedDivSubCatch(sub)) {
-      sources.Add(sub);
+      sourceAt.push_back(i);
       isSource[static_cast<size_t>(i)] = 1;
       sub.GetBounds(bounds);
       for (int k = 0; k < bounds.length(); ++k) m_pOccupied->Remove(bounds[k]);
@@ -257,12 +257,15 @@ int CTerminalReservoir::DealReservoir() {
     CreateHugeStoAndCurve();
     CreateNodeAndLink(sub);
   }
-  if (sources.IsEmpty()) return -1;
+  if (sourceAt.empty()) return -1;
   if (!Create0RainGage()) {
     acutPrintf(L"创建0雨量计失败!");
     return -111;  // the sources never left their places
   }
-  // The split pairs go straight to the end of the array.
+  // The sources leave the array; the split pairs go straight to its end.
+  CSubcatchArray sources;
+  sources.SetSize(static_cast<INT_PTR>(sourceAt.size()));
+  for (size_t k = 0; k < sourceAt.size(); ++k) sources[static_cast<INT_PTR>(k)] = std::move(subs[sourceAt[k]]);
   RemoveMarked(subs, isSource);
   DivAndCreateNewSubcatch(sources, subs);
   return 0;
@@ -306,12 +309,7 @@ int CTerminalReservoir::DivAndCreateNewSubcatch(CSubcatchArray& sources, CSubcat
   CArray<CEDLidEdit> usages, tanks, others, merged;
   AcGePoint3dArray bounds;
   for (INT_PTR i = 0; i < sources.GetSize(); ++i) {
-    const CEDSubcatch& source = sources[i];
-    // Both start as copies of the source, made where they stay.
-    result.Add(sources[i]);
-    result.Add(sources[i]);
-    CEDSubcatch& changed = result[result.GetUpperBound() - 1];
-    CEDSubcatch& added = result[result.GetUpperBound()];
+    CEDSubcatch& source = sources[i];
     const CString outlet = source.GetOutNode();
     CString target;
     DMPub::GetSubCatchLidDrainFlow(source, target);
@@ -325,19 +323,28 @@ int CTerminalReservoir::DivAndCreateNewSubcatch(CSubcatchArray& sources, CSubcat
       const CEDLidControl* control = ControlOf(*lib, usages[k]);
       if (control) (IsTank(*control) ? tanks : others).Add(usages[k]);
     }
-
     const CString name = NewSubcatchName(source);
+    const double tankArea = dm.GetLidArea(tanks, source.GetArea() * kSquareMetresPerHectare) / kSquareMetresPerHectare;
+    source.GetBounds(bounds);
+
+    // The new one starts as a copy of the source, which itself moves to
+    // its place before it, both where they stay.
+    const INT_PTR at = result.GetSize();
+    result.SetSize(at + 2);
+    CEDSubcatch& changed = result[at];
+    CEDSubcatch& added = result[at + 1];
+    added = source;
+    changed = std::move(source);
     changed.SetlidEditArr(others);
     changed.SetOutNode(name);
 
     added.SetId(name);
-    added.SetArea(dm.GetLidArea(tanks, source.GetArea() * kSquareMetresPerHectare) / kSquareMetresPerHectare);
+    added.SetArea(tankArea);
     merged.RemoveAll();
     dm.MergeEndStoLid(tanks, merged);
     added.SetlidEditArr(merged);
     added.SetGage(kZeroGageName);
     added.SetOutNode(outlet);
-    source.GetBounds(bounds);
     if (bounds.length() > 0) {
       AcGePoint3dArray one;
       one.append(GetVirtualEntPos(&dm, bounds[0]));

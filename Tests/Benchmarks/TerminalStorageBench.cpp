@@ -139,4 +139,4 @@ BENCHMARK(BM_DealReservoir)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kM
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return vtest::RunBenchmarks(argc, argv); }

@@ -87,7 +87,7 @@ class CArray {
       m_data.resize(n);
       return;
     }
-    m_data.reserve(n);
+    Reserve(n);
     while (m_data.size() < n) m_data.push_back(std::make_unique<TYPE>());
   }
   void RemoveAll() { m_data.clear(); }
@@ -124,7 +124,7 @@ class CArray {
   INT_PTR Append(const CArray& src) {
     if (&src == this) AfxThrowInvalidArgException();
     const INT_PTR first = GetSize();
-    m_data.reserve(m_data.size() + src.m_data.size());
+    Reserve(m_data.size() + src.m_data.size());
     for (const Slot& s : src.m_data) m_data.push_back(Made(*s));
     return first;
   }
@@ -174,6 +174,11 @@ class CArray {
   }
 
  private:
+  // Room for `n` elements, grown geometrically as MFC grows by a share of
+  // the size: an array grown a few elements at a time stays linear.
+  void Reserve(size_t n) {
+    if (n > m_data.capacity()) m_data.reserve(std::max(n, std::min(m_data.capacity() * 2, static_cast<size_t>(MaxCount()))));
+  }
   // The largest element count: what a vector of slots can hold.
   static INT_PTR MaxCount() {
     return static_cast<INT_PTR>(std::min<size_t>(Slots().max_size(), static_cast<size_t>(PTRDIFF_MAX) / 2));

@@ -2,6 +2,8 @@
 // CheckLidCtrlOverAreaUnderSurface are defined with the library lookups.
 #include "entities/Subcatch.h"
 
+#include <utility>
+
 #include "entities/FieldList.h"
 
 namespace SysEntity {
@@ -57,6 +59,10 @@ CEDSubcatch::~CEDSubcatch() = default;
 // The runoff data and the groundwater by their own rules; the lists item by
 // item onto default items.
 CEDSubcatch& CEDSubcatch::operator=(const CEDSubcatch& other) = default;
+
+CEDSubcatch::CEDSubcatch(CEDSubcatch&& other) : CEDSubcatch() { *this = std::move(other); }
+
+CEDSubcatch& CEDSubcatch::operator=(CEDSubcatch&& other) = default;
 
 int CEDSubcatch::GetBounds(AcArray<AcGePoint3d>& points) const {
   points = PntsSubCatchBound;

@@ -83,6 +83,10 @@ class SWMMDM_API CEDSubcatch : public CEntDataBase {
   // placeholder runoff data or groundwater record leaves a default one).
   CEDSubcatch(const CEDSubcatch& other);
   CEDSubcatch& operator=(const CEDSubcatch& other);
+  // Take the texts and lists as they stand, without copying them; the runoff
+  // data and the groundwater by their own rules, as assignment does.
+  CEDSubcatch(CEDSubcatch&& other);
+  CEDSubcatch& operator=(CEDSubcatch&& other);
   ~CEDSubcatch() override;
 
   // Getters (sub-records as copies). The list getters empty the caller's
