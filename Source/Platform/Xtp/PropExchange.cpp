@@ -193,6 +193,9 @@ bool ParseNumber(std::string_view text, T& out) {
   const std::string_view s = WithoutPlus(TrimBlanks(text));
   if (s.empty()) return false;
   T v{};
+  if constexpr (std::is_same_v<T, double>) {
+    if (vplat::ReadShortDecimal(s, out)) return true;
+  }
   std::from_chars_result r;
   if constexpr (std::is_floating_point_v<T>) {
     r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
