@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace vplat {
 namespace {
@@ -66,7 +67,11 @@ bool IsReadOnlyFile(const std::string& native) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(native.c_str(), W_OK) != 0;
 }
 
-bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxBytes) {
+namespace {
+
+// Reads the whole file into `out` (a std::string or a FileBuffer).
+template <class Buffer>
+bool ReadWhole(const std::string& native, Buffer& out, std::size_t maxBytes) {
   const int fd = OpenRegularFileForRead(native);
   if (fd < 0) return false;
   struct stat st;
@@ -90,6 +95,26 @@ bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxB
   out.resize(ok ? have : 0);
   ::close(fd);
   return ok;
+}
+
+}  // namespace
+
+void FileBuffer::resize(std::size_t size) {
+  if (size > m_capacity) {
+    std::unique_ptr<char[]> bigger(new char[size]);
+    if (m_size) std::memcpy(bigger.get(), m_bytes.get(), m_size);
+    m_bytes = std::move(bigger);
+    m_capacity = size;
+  }
+  m_size = size;
+}
+
+bool ReadFileBytes(const std::string& native, std::string& out, std::size_t maxBytes) {
+  return ReadWhole(native, out, maxBytes);
+}
+
+bool ReadFileBytes(const std::string& native, FileBuffer& out, std::size_t maxBytes) {
+  return ReadWhole(native, out, maxBytes);
 }
 
 bool ReplaceFileBytes(const std::string& native, const std::string& bytes) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace vplat {
@@ -20,10 +21,29 @@ int OpenRegularFileForRead(const std::string& native);
 // every user, an administrator too) or the process may not write it.
 bool IsReadOnlyFile(const std::string& native);
 
+// Bytes in one heap block that is not cleared when it grows, so that a large
+// file is read into memory that nothing touched before.
+class FileBuffer {
+ public:
+  char* data() { return m_bytes.get(); }
+  const char* data() const { return m_bytes.get(); }
+  std::size_t size() const { return m_size; }
+  // Keeps the first bytes; new ones are undefined until written.
+  void resize(std::size_t size);
+  void clear() { m_size = 0; }
+
+ private:
+  std::unique_ptr<char[]> m_bytes;
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
+
 // Reads a whole file; false when it cannot be opened, is not a regular file,
 // cannot be read or holds more than `maxBytes` (then `out` is unspecified).
 // Never waits on a named pipe or a device.
 bool ReadFileBytes(const std::string& native, std::string& out,
+                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+bool ReadFileBytes(const std::string& native, FileBuffer& out,
                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Writes a file through a temporary file in its folder renamed over it, so a
 // failed write leaves an existing file as it was; creates a missing file but

@@ -197,3 +197,39 @@ char* WriteShortestDouble(char* buffer, double value) {
 }
 
 }  // namespace vplat
+
+namespace vplat {
+
+bool ReadShortDecimal(std::string_view text, double& value) {
+  static constexpr double kTens[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int decimals = 0;
+  int whole = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point && whole > 0) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    if (significant > 0 || c != '0') ++significant;
+    if (significant > 15) return false;
+    digits = digits * 10 + static_cast<unsigned>(c - '0');
+    if (point) ++decimals;
+    else ++whole;
+  }
+  if (whole == 0 || (point && decimals == 0) || decimals > 22) return false;
+  // Below 10^15 the digits and the power of ten are exact doubles, so the
+  // one rounding of the division gives the nearest double.
+  const double v = static_cast<double>(digits) / kTens[decimals];
+  value = negative ? -v : v;
+  return true;
+}
+
+}  // namespace vplat

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Decimal floating-point text ("-3.5e2x" gives -350); also accepts what the
 // run-time library accepts besides ("inf", "nan", hex floats). Out of range
@@ -29,6 +30,13 @@ constexpr int kShortestDoubleChars = 32;
 // at least kShortestDoubleChars characters. The values of records (short
 // decimals) are written without the general algorithm.
 char* WriteShortestDouble(char* buffer, double value);
+
+// Reads the whole of `text` when it is a plain decimal of at most 15
+// significant digits and 22 decimals ("-12.375", "40", "0.500000"), giving
+// the nearest double as std::from_chars does; false, leaving `value`, for
+// any other text (an exponent, a leading '+' or '.', more digits), which the
+// caller reads the general way. The values of records are such decimals.
+bool ReadShortDecimal(std::string_view text, double& value);
 
 // Integer to text in a radix from 2 to 36 (lower-case digits); negative
 // values get a '-' only in radix 10, other radices show the 32- or 64-bit

@@ -90,28 +90,9 @@ class NameText {
       m_valid = false;
       return;
     }
-    // ASCII names are converted and hashed eight characters at a time.
-    NameHash h;
-    std::size_t n = 0;
-    bool valid = true;
-    for (;;) {
-      std::uint64_t w = 0;
-      std::size_t k = 0;
-      for (; k < 8; ++k) {
-        const auto c = static_cast<std::uint32_t>(text[n + k]);
-        if (c - 1 >= 0x7F) break;  // the end, or beyond ASCII
-        w |= std::uint64_t(c) << (8 * k);
-        valid &= IsAsciiNameChar(static_cast<unsigned char>(c));
-      }
-      std::memcpy(m_small + n, &w, 8);
-      n += k;
-      if (k) h.Word(w);
-      if (k < 8 || n >= kSmall) break;
-    }
-    if (n < kSmall && !text[n]) {  // then the last word ended it with a NUL
-      m_view = std::string_view(m_small, n);
-      m_valid = valid && n > 0 && !IsBadNameStart(static_cast<unsigned char>(m_small[0]));
-      m_hash = h.Finish(n);
+    if (FromRecent(text)) return;
+    if (ConvertAscii(text)) {
+      Remember(text);
       return;
     }
     m_big = vplat::WideToUtf8(text);
@@ -133,7 +114,44 @@ class NameText {
     m_hash = HashName(m_view);
   }
 
+  // A short ASCII name converted and hashed eight characters at a time;
+  // false for any other.
+  bool ConvertAscii(LPCTSTR text) {
+    NameHash h;
+    std::size_t n = 0;
+    bool valid = true;
+    for (;;) {
+      std::uint64_t w = 0;
+      std::size_t k = 0;
+      for (; k < 8; ++k) {
+        const auto c = static_cast<std::uint32_t>(text[n + k]);
+        if (c - 1 >= 0x7F) break;  // the end, or beyond ASCII
+        w |= std::uint64_t(c) << (8 * k);
+        valid &= IsAsciiNameChar(static_cast<unsigned char>(c));
+      }
+      std::memcpy(m_small + n, &w, 8);
+      n += k;
+      if (k) h.Word(w);
+      if (k < 8 || n >= kSmall) break;
+    }
+    if (n >= kSmall || text[n]) return false;  // otherwise the last word ended it with a NUL
+    m_view = std::string_view(m_small, n);
+    m_valid = valid && n > 0 && !IsBadNameStart(static_cast<unsigned char>(m_small[0]));
+    m_hash = h.Finish(n);
+    return true;
+  }
+
+  // The names of the exchange are mostly the same few literals, asked again
+  // and again: the thread keeps the conversions of the names it saw last,
+  // by where their text stands. A kept one is taken when the text there is
+  // still the same.
+  bool FromRecent(LPCTSTR text);
+  void Remember(LPCTSTR text) const;
+
+ public:
   static constexpr std::size_t kSmall = 64;
+
+ private:
   char m_small[kSmall];  // NUL-terminated once used
   std::string m_big;
   std::string_view m_view{m_small, 0};

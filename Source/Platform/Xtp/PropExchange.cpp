@@ -106,7 +106,10 @@ __attribute__((tls_model("initial-exec"))) thread_local typename BlockCache<Size
 // when the items they point to may be gone.
 struct Doc {
   int refs = 1;  // see vplat::CountedRef
-  std::string source;  // the text a loaded document was parsed in (before xml, which points into it)
+  // The text a loaded document was parsed in (before xml, which points into
+  // it): a file's bytes as read, or a text given or decoded.
+  vplat::FileBuffer file;
+  std::string source;
   pugi::xml_document xml;
   CXTPPropExchange::Impl* live = nullptr;  // the first of the sections' list
   std::uint64_t removals = 0;
@@ -190,6 +193,9 @@ bool ParseNumber(std::string_view text, T& out) {
   const std::string_view s = WithoutPlus(TrimBlanks(text));
   if (s.empty()) return false;
   T v{};
+  if constexpr (std::is_same_v<T, double>) {
+    if (vplat::ReadShortDecimal(s, out)) return true;
+  }
   std::from_chars_result r;
   if constexpr (std::is_floating_point_v<T>) {
     r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
@@ -294,22 +300,23 @@ bool IconvKnows(const std::string& name) {
   return true;
 }
 
-// Parses file bytes, kept by the document: pugixml parses them where they
-// stand. pugixml reads the Unicode encodings and Latin-1 itself; any other
-// declared encoding is decoded through iconv first.
 // Parses a text the document keeps.
 pugi::xml_parse_result ParseKept(Doc& doc, std::string text, pugi::xml_encoding encoding) {
   doc.source = std::move(text);
   return doc.xml.load_buffer_inplace(doc.source.data(), doc.source.size(), kParseOptions, encoding);
 }
 
-pugi::xml_parse_result ParseBytes(Doc& doc, std::string bytes) {
+// Parses bytes the document keeps (its file or its source): pugixml parses
+// them where they stand. pugixml reads the Unicode encodings and Latin-1
+// itself; any other declared encoding is decoded through iconv first.
+pugi::xml_parse_result ParseBytes(Doc& doc, char* data, std::size_t size) {
+  const std::string_view bytes(data, size);
   const std::string declared = DeclaredEncoding(bytes);
   const bool pugiReads =
       declared.empty() || IsEncodingName(declared, {"utf-8", "utf8", "utf-16", "utf-16le", "utf-16be", "utf-32",
                                                     "utf-32le", "utf-32be", "iso-8859-1", "latin1", "us-ascii",
                                                     "ascii"});
-  if (pugiReads) return ParseKept(doc, std::move(bytes), pugi::encoding_auto);
+  if (pugiReads) return doc.xml.load_buffer_inplace(data, size, kParseOptions, pugi::encoding_auto);
   if (!IconvKnows(declared)) {
     pugi::xml_parse_result bad;
     bad.status = pugi::status_io_error;
@@ -317,9 +324,6 @@ pugi::xml_parse_result ParseBytes(Doc& doc, std::string bytes) {
   }
   return ParseKept(doc, vplat::WideToUtf8(vplat::MultiByteToWide(bytes, declared)), pugi::encoding_utf8);
 }
-
-
-
 
 }  // namespace
 
@@ -698,16 +702,17 @@ bool TakeDocument(CXTPPropExchange::Impl& root, DocRef fresh, bool parsed) {
 }  // namespace
 
 BOOL CXTPPropExchangeXMLNode::LoadFromFile(LPCTSTR path) {
-  std::string bytes;
-  const bool read = path && *path && vplat::ReadFileBytes(vplat::ToNativePath(path), bytes);
   DocRef fresh = NewDoc();
-  const bool parsed = read && ParseBytes(*fresh, std::move(bytes));
+  vplat::FileBuffer& bytes = fresh->file;
+  const bool read = path && *path && vplat::ReadFileBytes(vplat::ToNativePath(path), bytes);
+  const bool parsed = read && ParseBytes(*fresh, bytes.data(), bytes.size());
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 
 BOOL CXTPPropExchangeXMLNode::LoadFromString(const std::string& utf8Xml) {
   DocRef fresh = NewDoc();
-  const bool parsed = ParseBytes(*fresh, utf8Xml);
+  fresh->source = utf8Xml;
+  const bool parsed = ParseBytes(*fresh, fresh->source.data(), fresh->source.size());
   return TakeDocument(*m_impl, std::move(fresh), parsed) ? TRUE : FALSE;
 }
 

@@ -112,4 +112,41 @@ TEST(Numbers, ShortestDoublesAreWhatToCharsWrites) {
   }
 }
 
+// Every text the short reading takes gives what from_chars gives; the rest is
+// refused, so that the general reading sees it.
+TEST(Numbers, ShortDecimalsReadAsFromCharsReads) {
+  const auto fromChars = [](const std::string& t) {
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() ? v : std::nan("");
+  };
+  for (const char* refused : {"", "-", ".", "-.5", ".5", "5.", "+5", "1e5", "1.2.3", " 1", "1 ", "inf", "nan",
+                              "1234567890123456", "0.1234567890123456", "1.00000000000000000000001", "--1", "0x10"}) {
+    double v = 7;
+    EXPECT_FALSE(vplat::ReadShortDecimal(refused, v)) << refused;
+    EXPECT_EQ(v, 7);
+  }
+  std::vector<std::string> texts = {"0", "-0", "-0.0", "00.5", "40", "0.500000", "0.013", "123456789012345",
+                                    "0.000000000000000000001", "999999999999999", "-99999999.9999999"};
+  std::mt19937_64 random(777);
+  for (int i = 0; i < 200000; ++i) {
+    std::string t = random() % 2 ? "-" : "";
+    const int whole = 1 + static_cast<int>(random() % 10), decimals = static_cast<int>(random() % 12);
+    for (int k = 0; k < whole; ++k) t += static_cast<char>('0' + random() % 10);
+    if (decimals) t += '.';
+    for (int k = 0; k < decimals; ++k) t += static_cast<char>('0' + random() % 10);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    double got = 0;
+    const bool read = vplat::ReadShortDecimal(t, got);
+    const double want = fromChars(t);
+    if (!read) continue;  // more than 15 digits
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t << ": " << got << " vs " << want;
+  }
+  double v = 0;
+  ASSERT_TRUE(vplat::ReadShortDecimal("-0", v));
+  EXPECT_TRUE(std::signbit(v));
+}
+
 }  // namespace

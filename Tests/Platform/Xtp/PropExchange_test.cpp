@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -478,6 +479,25 @@ TEST(PropExchange, KeysAreFoundInAnyOrderAndTheFirstOfANameWins) {
   PX_Int(two.get(), L"y", y);
   PX_Int(one.get(), L"x", x);
   EXPECT_EQ(px.SaveToString(FALSE), Doc("<R><S><y>2</y><x>1</x></S></R>"));
+}
+
+// A key is its text when it is asked, also when the caller reuses one buffer
+// for different names (longer, shorter, one character changed, a bad name).
+TEST(PropExchange, AKeyBufferRewrittenBetweenCallsNamesItsNewText) {
+  Load l(Doc("<R><S><Alpha>1</Alpha><Alp>2</Alp><Alphb>3</Alphb><AlphaBeta>4</AlphaBeta></S></R>"));
+  Px sec = l.px.GetSection(L"S");
+  wchar_t key[16];
+  const struct {
+    const wchar_t* text;
+    int want;
+  } reads[] = {{L"Alpha", 1}, {L"Alp", 2}, {L"Alpha", 1}, {L"Alphb", 3}, {L"AlphaBeta", 4}, {L"Alpha", 1},
+               {L"1Alpha", -1}, {L"Alpha", 1}, {L"Alphé", -1}};
+  for (const auto& r : reads) {
+    std::wcscpy(key, r.text);
+    int v = -1;
+    PX_Int(sec.get(), key, v);  // false for the bad name
+    EXPECT_EQ(v, r.want) << vplat::WideToUtf8(r.text);
+  }
 }
 
 TEST(PropExchange, ASectionOfManyKeysTakesLinearTime) {
