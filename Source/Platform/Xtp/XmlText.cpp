@@ -100,16 +100,19 @@ void Xml10Writer::write(const void* data, size_t size) {
 }
 
 std::string Xml10Writer::Finish() {
-  Filter(m_pending.data(), m_pending.data() + m_pending.size(), true);
-  m_pending.clear();
+  FilterPending();
   return std::move(m_out);
 }
 
 bool Xml10Writer::FinishToSink() {
-  Filter(m_pending.data(), m_pending.data() + m_pending.size(), true);
-  m_pending.clear();
+  FilterPending();
   Spill(0);
   return m_sinkOk;
+}
+
+void Xml10Writer::FilterPending() {
+  Filter(m_pending.data(), m_pending.data() + m_pending.size(), true);
+  m_pending.clear();
 }
 
 void Xml10Writer::Spill(std::size_t least) {

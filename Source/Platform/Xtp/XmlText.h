@@ -50,6 +50,8 @@ class Xml10Writer : public pugi::xml_writer {
   // Filters [p, end) into the output; returns where an unfinished sequence
   // at the end starts (`end` when there is none, and always when `last`).
   const char* Filter(const char* p, const char* end, bool last);
+  // Filters what waits for the rest of a sequence: the output has ended.
+  void FilterPending();
   // Hands the output so far to the sink once it has grown to `least` bytes.
   void Spill(std::size_t least);
 

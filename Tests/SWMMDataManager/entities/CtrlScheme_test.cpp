@@ -7,6 +7,7 @@
 
 #include "Mfc/Exceptions.h"
 #include "Support/FilerSeq.h"
+#include "Support/LibraryItems.h"
 #include "Support/Printers.h"
 #include "Support/PropXml.h"
 #include "entities/CtrlScheme.h"
@@ -14,19 +15,9 @@
 using SysEntity::CEDCtrlRule;
 using SysEntity::CEDCtrlScheme;
 using vtest::FilerSeq;
+using vtest::Rule;
 
 namespace {
-
-CEDCtrlRule Rule(const wchar_t* name, const wchar_t* ifText, const wchar_t* thenText, const wchar_t* elseText = L"",
-                 const wchar_t* priority = L"") {
-  CEDCtrlRule rule;
-  rule.SetName(name);
-  rule.SetIFStatement(ifText);
-  rule.SetTHENStatement(thenText);
-  rule.SetELSEStatement(elseText);
-  rule.SetPRIORITYStatement(priority);
-  return rule;
-}
 
 CEDCtrlScheme Scheme(const wchar_t* name, const std::vector<CEDCtrlRule>& rules, const wchar_t* freeText = L"") {
   CEDCtrlScheme scheme(name);

@@ -9,6 +9,7 @@
 #include "DataManager.h"
 #include "Support/FixedClock.h"
 #include "Support/InpSectionRun.h"
+#include "Support/LibraryItems.h"
 #include "Support/Printers.h"
 #include "Support/Sandbox.h"
 #include "Win/CodePage.h"
@@ -222,10 +223,7 @@ class HydrologyQualityGoldenTest : public testing::Test {
     s1.SetGrdWat(gw);
     CArray<CEDSubcatch::CLandFactor> shares;
     for (auto [name, percent] : {std::pair{L"居住区", 70.0}, {L"Road", 30.0}}) {
-      CEDSubcatch::CLandFactor share;
-      share.SetName(name);
-      share.SetFraction(percent);
-      shares.Add(share);
+      shares.Add(vtest::LandShare(name, percent));
     }
     s1.SetLandFactorArr(shares);
     CNamedArray buildup;

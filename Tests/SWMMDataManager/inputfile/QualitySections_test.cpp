@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "Support/FixedClock.h"
 #include "Support/InpSectionRun.h"
+#include "Support/LibraryItems.h"
 #include "Support/Printers.h"
 #include "Support/PropXml.h"
 #include "Support/Sandbox.h"
@@ -124,10 +125,7 @@ TEST_F(QualitySectionsTest, LandUsesCoveragesAndLoadings) {
   CEDSubcatch sc = Named<CEDSubcatch>(L"S1");
   CArray<CEDSubcatch::CLandFactor> shares;
   for (auto [name, percent] : {std::pair{L"居住区", 60.0}, {L"road", 40.0}, {L"荒地", 10.0}}) {
-    CEDSubcatch::CLandFactor share;
-    share.SetName(name);
-    share.SetFraction(percent);
-    shares.Add(share);
+    shares.Add(vtest::LandShare(name, percent));
   }
   sc.SetLandFactorArr(shares);
   CNamedArray buildup;
