@@ -20,6 +20,7 @@ namespace vplat {
 
 // The children of an element that have names: its child elements, or its attributes.
 struct ChildElements {
+  using Parent = pugi::xml_node;
   using Item = pugi::xml_node;
   static Item First(pugi::xml_node e) { return e.first_child(); }
   static Item Next(Item i) { return i.next_sibling(); }
@@ -27,6 +28,7 @@ struct ChildElements {
 };
 
 struct Attributes {
+  using Parent = pugi::xml_node;
   using Item = pugi::xml_attribute;
   static Item First(pugi::xml_node e) { return e.first_attribute(); }
   static Item Next(Item i) { return i.next_attribute(); }
@@ -52,11 +54,12 @@ struct Attributes {
 template <class Traits>
 class NameIndex {
  public:
+  using Parent = typename Traits::Parent;
   using Item = typename Traits::Item;
 
   void Clear() {
     m_document = nullptr;
-    m_element = pugi::xml_node();
+    m_element = Parent();
     m_lastName = nullptr;
     if (!m_anyRead && !m_hashed) return;  // nothing read: the filter and the table are empty
     m_read = Item();
@@ -68,7 +71,7 @@ class NameIndex {
   }
 
   // The first item named `name` (null when there is none).
-  Item Find(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals) {
+  Item Find(Parent element, const NameText& name, const void* document, std::uint64_t removals) {
     if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
       Reset(element, document, removals);
     }
@@ -91,7 +94,7 @@ class NameIndex {
   // The first item named `name`, or the one `append()` adds at the end when
   // there is none (which the index then knows without reading it again).
   template <class Append>
-  Item FindOrAppend(pugi::xml_node element, const NameText& name, const void* document, std::uint64_t removals,
+  Item FindOrAppend(Parent element, const NameText& name, const void* document, std::uint64_t removals,
                     Append&& append) {
     if (Item found = Find(element, name, document, removals); !IsNull(found)) return found;
     const Item added = append();  // after a miss everything was read: it follows the read part
@@ -119,7 +122,7 @@ class NameIndex {
   static constexpr int kProbes = 2;
   static constexpr int kBloomBits = 1024;
 
-  void Reset(pugi::xml_node element, const void* document, std::uint64_t removals) {
+  void Reset(Parent element, const void* document, std::uint64_t removals) {
     Clear();
     m_element = element;
     m_document = document;
@@ -225,7 +228,7 @@ class NameIndex {
     }
   }
 
-  pugi::xml_node m_element;
+  Parent m_element;
   const void* m_document = nullptr;
   std::uint64_t m_removals = 0;
   Item m_read;                           // the last item of the read part

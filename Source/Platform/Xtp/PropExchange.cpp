@@ -22,11 +22,14 @@
 #include "Win/FileBytes.h"
 #include "Win/FileSystem.h"
 #include "Win/Numbers.h"
+#include "Xtp/MadeTree.h"
 #include "Xtp/NameIndex.h"
 #include "Xtp/XmlText.h"
 
 using vplat::IsNull;
 using vplat::IsXmlName;
+using vplat::MadeElement;
+using vplat::MadeTree;
 using vplat::NameIndex;
 using vplat::NameText;
 using vplat::Xml10Writer;
@@ -100,6 +103,11 @@ __attribute__((tls_model("initial-exec"))) thread_local typename BlockCache<Size
 // One document shared by its root and every section taken from it. `live`
 // lists the sections that point into it, so that removing elements can
 // detach the sections inside them instead of leaving them dangling.
+// A document a storing root starts is made in a tree of the exchange's own
+// (`made`), which takes a value in a few steps and writes itself out
+// directly; the first use that needs more (loading from it, the element of
+// a section) copies it into the pugixml document, which holds it from then
+// on. A loaded document is a pugixml one from the start.
 // The exchange changes a document in two ways only: it appends children and
 // attributes at the end, and it removes all children (or attributes) of an
 // element. `removals` counts the second kind, so the name indexes below know
@@ -121,15 +129,25 @@ struct Doc {
   // document may hold anything; one made here only a CR of a stored text.
   bool needsFilter = false;
   std::string scratch;  // the UTF-8 of a text being stored
+  std::unique_ptr<MadeTree> made;  // the document while it is made by storing
 
   void DetachInside(pugi::xml_node parent);
+  void DetachInside(const MadeElement* parent);
   // Removes every child of the element (detaching the sections inside it).
   void RemoveChildren(pugi::xml_node element);
+  void RemoveChildren(MadeElement* element);
+  // Moves a made document into `xml` and every section onto its copy.
+  void Materialize();
 };
 
 using DocRef = vplat::CountedRef<Doc>;
 
-DocRef NewDoc() { return DocRef(new Doc); }
+// A document for a root: one a storing root makes, or an empty pugixml one.
+DocRef NewDoc(bool made = false) {
+  DocRef doc(new Doc);
+  if (made) doc->made = std::make_unique<MadeTree>();
+  return doc;
+}
 
 // Parse options: keep a blank-only text when it is an element's only child
 // (so "<ID>  </ID>" reads back "  "), keep comments and processing
@@ -344,13 +362,22 @@ struct CXTPPropExchange::Impl {
   bool loading = true;
   bool compact = false;
   int depth = 1;  // the level of the section's element
+  MadeElement* made = nullptr;  // a made document's section: its element; null once detached
   mutable NameIndex<vplat::ChildElements> children;
   mutable std::unique_ptr<NameIndex<vplat::Attributes>> attributes;  // made for compact form
+  mutable NameIndex<vplat::MadeChildren> madeChildren;  // the same for a made document
+  mutable std::unique_ptr<NameIndex<vplat::MadeAttributes>> madeAttributes;
   Impl* prevLive = nullptr;  // the document's list of sections (not the root)
   Impl* nextLive = nullptr;
 
   Impl(DocRef d, pugi::xml_node n, bool load, int level)
       : doc(std::move(d)), node(n), loading(load), depth(level) {
+    Join();
+  }
+  Impl(DocRef d, MadeElement* e, bool load, int level) : doc(std::move(d)), loading(load), depth(level), made(e) {
+    Join();
+  }
+  void Join() {
     nextLive = doc->live;
     if (nextLive) nextLive->prevLive = this;
     doc->live = this;
@@ -403,6 +430,59 @@ struct CXTPPropExchange::Impl {
   void ForgetIndexes() {
     children.Clear();
     attributes.reset();
+    madeChildren.Clear();
+    madeAttributes.reset();
+  }
+
+  // A made document: see Doc.
+  bool Made() const { return doc->made != nullptr; }
+  MadeTree& Tree() const { return *doc->made; }
+
+  // A made document's element of the section; as Element.
+  MadeElement* MadeElem(bool make) const {
+    if (!isRoot) return made;
+    MadeElement* e = Tree().Root();
+    if (!e && make && IsXmlName(rootName)) {
+      e = Tree().MakeRoot(NameText(rootName));
+      Grew(1);
+    }
+    return e;
+  }
+
+  // Appends a child element `name` to the made element `e` (the section's).
+  MadeElement* MadeAppend(MadeElement* e, const NameText& name) const {
+    Grew(depth + 1);
+    return Tree().Append(e, name);
+  }
+
+  MadeElement* MadeChildOrNew(MadeElement* e, const NameText& name) const {
+    return madeChildren.FindOrAppend({e}, name, doc.get(), doc->removals, [&] {
+      return vplat::MadeElementRef{MadeAppend(e, name)};
+    }).p;
+  }
+
+  // Storing into a made document; as Store.
+  bool StoreMade(const NameText& key, std::string_view text) const {
+    MadeElement* e = MadeElem(true);
+    if (!e || !key.valid()) return false;
+    MadeTree& tree = Tree();
+    if (compact) {
+      if (!madeAttributes) madeAttributes = std::make_unique<NameIndex<vplat::MadeAttributes>>();
+      vplat::MadeAttr* a = madeAttributes->FindOrAppend({e}, key, doc.get(), doc->removals, [&] {
+        return vplat::MadeAttrRef{tree.AppendAttr(e, key)};
+      }).p;
+      tree.SetValue(a, text);
+      return true;
+    }
+    MadeElement* c = MadeChildOrNew(e, key);
+    if (c->first) doc->RemoveChildren(c);
+    if (!text.empty()) Grew(depth + 2);
+    tree.SetText(c, text);
+    return true;
+  }
+
+  std::unique_ptr<CXTPPropExchange> Section(MadeElement* element) const {
+    return std::make_unique<CXTPPropExchange>(ImplRef(new Impl(doc, element, loading, depth + 1)));
   }
 
   NameIndex<vplat::Attributes>& Attributes() const {
@@ -420,6 +500,7 @@ struct CXTPPropExchange::Impl {
 
   // Loading: looks the key up once; `text` views the document (or `joined`).
   Lookup Find(const NameText& key, std::string_view& text, std::string& joined) const {
+    doc->Materialize();  // a made document is only read through its copy
     const pugi::xml_node e = Element(false);
     if (IsNull(e)) return Lookup::kNoElement;
     if (!key.valid()) return Lookup::kBadKey;
@@ -437,6 +518,7 @@ struct CXTPPropExchange::Impl {
 
   // Storing: replaces the value of that key or adds it at the end.
   bool Store(const NameText& key, std::string_view text) const {
+    if (Made()) return StoreMade(key, text);
     pugi::xml_node e = Element(true);
     if (IsNull(e) || !key.valid()) return false;
     if (compact) {
@@ -536,6 +618,35 @@ void Doc::RemoveChildren(pugi::xml_node element) {
   ++removals;
 }
 
+void Doc::DetachInside(const MadeElement* parent) {
+  for (CXTPPropExchange::Impl* s = live; s; s = s->nextLive) {
+    for (const MadeElement* e = s->made ? s->made->parent : nullptr; e; e = e->parent) {
+      if (e == parent) {
+        s->made = nullptr;
+        break;
+      }
+    }
+  }
+}
+
+void Doc::RemoveChildren(MadeElement* element) {
+  if (!element->first && !element->length) return;
+  if (element->first) DetachInside(element);
+  made->RemoveChildren(element);
+  ++removals;
+}
+
+void Doc::Materialize() {
+  if (!made) return;
+  made->CopyInto(xml);
+  for (CXTPPropExchange::Impl* s = live; s; s = s->nextLive) {
+    if (s->made) s->node = pugi::xml_node(s->made->copy);
+    s->made = nullptr;
+    s->ForgetIndexes();
+  }
+  made.reset();
+}
+
 CXTPPropExchange::CXTPPropExchange(ImplRef impl) : m_impl(std::move(impl)) {}
 CXTPPropExchange::~CXTPPropExchange() = default;
 
@@ -549,12 +660,20 @@ void CXTPPropExchange::operator delete(void* p, std::size_t size) noexcept {
 }
 
 BOOL CXTPPropExchange::IsLoading() const { return m_impl->loading ? TRUE : FALSE; }
-void CXTPPropExchange::SetLoading(BOOL loading) { m_impl->loading = loading != FALSE; }
+void CXTPPropExchange::SetLoading(BOOL loading) {
+  m_impl->loading = loading != FALSE;
+  if (m_impl->loading) m_impl->doc->Materialize();  // loading reads pugixml documents
+}
 void CXTPPropExchange::SetCompactMode(BOOL compact) { m_impl->compact = compact != FALSE; }
 BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : FALSE; }
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
   const NameText n(name);
+  if (m_impl->Made()) {
+    MadeElement* e = m_impl->MadeElem(true);
+    if (!e || !n.valid()) return nullptr;
+    return m_impl->Section(m_impl->MadeChildOrNew(e, n));
+  }
   pugi::xml_node e = m_impl->Element(!m_impl->loading);
   if (IsNull(e) || !n.valid()) return nullptr;
   const pugi::xml_node c = m_impl->loading ? m_impl->Child(e, n) : m_impl->ChildOrNew(e, n);
@@ -565,6 +684,11 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::AddSection(LPCTSTR name) {
   if (m_impl->loading) return GetSection(name);
   const NameText n(name);
+  if (m_impl->Made()) {
+    MadeElement* e = m_impl->MadeElem(true);
+    if (!e || !n.valid()) return nullptr;
+    return m_impl->Section(m_impl->MadeAppend(e, n));
+  }
   pugi::xml_node e = m_impl->Element(true);
   if (IsNull(e) || !n.valid()) return nullptr;
   m_impl->Grew(m_impl->depth + 1);
@@ -573,6 +697,16 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchange::AddSection(LPCTSTR name) {
 
 void CXTPPropExchange::EmptySection() {
   if (m_impl->loading) return;
+  if (m_impl->Made()) {
+    MadeElement* e = m_impl->MadeElem(true);
+    if (!e) return;
+    m_impl->doc->RemoveChildren(e);
+    if (e->firstAttr) {
+      m_impl->Tree().RemoveAttributes(e);
+      ++m_impl->doc->removals;
+    }
+    return;
+  }
   pugi::xml_node e = m_impl->Element(true);
   if (!e) return;
   m_impl->doc->RemoveChildren(e);
@@ -588,6 +722,7 @@ std::unique_ptr<CXTPPropExchangeEnumerator> CXTPPropExchange::GetEnumerator(LPCT
 
 CString CXTPPropExchange::GetSectionName() const {
   if (m_impl->isRoot) return CString(vplat::Utf8ToWide(m_impl->rootName));
+  if (m_impl->Made()) return CString(vplat::Utf8ToWide(m_impl->made ? m_impl->made->name : ""));
   return CString(vplat::Utf8ToWide(m_impl->node.name()));
 }
 
@@ -626,7 +761,10 @@ bool CXTPPropExchange::ExchangeAscii(LPCTSTR key, std::string& text, bool& found
   return true;
 }
 
-pugi::xml_node CXTPPropExchange::Node() const { return m_impl->Element(false); }
+pugi::xml_node CXTPPropExchange::Node() const {
+  m_impl->doc->Materialize();
+  return m_impl->Element(false);
+}
 
 // ---------------------------------------------------------------------------
 // Enumerator
@@ -640,7 +778,10 @@ POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   (void)count;
   m_cursor.reset();
   if (!m_parent || !m_name.valid()) return nullptr;
-  if (!m_parent->loading) return m_parent->Element(true) ? reinterpret_cast<POSITION>(this) : nullptr;
+  if (!m_parent->loading) {
+    const bool there = m_parent->Made() ? m_parent->MadeElem(true) != nullptr : !IsNull(m_parent->Element(true));
+    return there ? reinterpret_cast<POSITION>(this) : nullptr;
+  }
   const pugi::xml_node parent = m_parent->Element(false);
   const pugi::xml_node first = parent ? m_parent->Child(parent, m_name) : pugi::xml_node();
   if (!first) return nullptr;
@@ -652,6 +793,14 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
   if (!pos || !m_parent) {
     pos = nullptr;
     return nullptr;
+  }
+  if (!m_parent->loading && m_parent->Made()) {
+    MadeElement* e = m_parent->MadeElem(true);
+    if (!e || !m_name.valid()) {
+      pos = nullptr;
+      return nullptr;
+    }
+    return m_parent->Section(m_parent->MadeAppend(e, m_name));
   }
   if (!m_parent->loading) {
     pugi::xml_node e = m_parent->Element(true);
@@ -677,7 +826,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
 // The document root
 
 CXTPPropExchangeXMLNode::CXTPPropExchangeXMLNode(BOOL loading, CXTPPropExchangeXMLNode* parent, LPCTSTR rootName)
-    : CXTPPropExchange(ImplRef(new Impl(NewDoc(), Utf8(rootName), loading != FALSE))) {
+    : CXTPPropExchange(ImplRef(new Impl(NewDoc(loading == FALSE), Utf8(rootName), loading != FALSE))) {
   (void)parent;
 }
 
@@ -694,7 +843,7 @@ bool TakeDocument(CXTPPropExchange::Impl& root, DocRef fresh, bool parsed) {
     fresh->deepest = -1;  // measured when first saved
     fresh->needsFilter = true;
   }
-  root.doc = ok ? std::move(fresh) : NewDoc();
+  root.doc = ok ? std::move(fresh) : NewDoc(!root.loading);
   root.ForgetIndexes();  // a new document may stand where the old one stood
   return ok;
 }
@@ -727,6 +876,7 @@ BOOL CXTPPropExchangeXMLNode::OnBeforeExchange() {
     const pugi::xml_node e = m_impl->doc->xml.document_element();
     return e && m_impl->rootName == e.name() ? TRUE : FALSE;
   }
+  if (m_impl->Made()) return m_impl->MadeElem(true) ? TRUE : FALSE;
   return m_impl->Element(true) ? TRUE : FALSE;
 }
 
@@ -736,7 +886,8 @@ namespace {
 // declaration and the filter switch, and returns what `finish` gives of it.
 template <class Make, class Finish>
 auto SaveDocument(CXTPPropExchange::Impl& root, bool formatted, Make make, Finish finish) {
-  if (!root.loading) root.Element(true);
+  const bool made = root.Made();
+  if (!root.loading) made ? (void)root.MadeElem(true) : (void)root.Element(true);
   // Indentation grows with the depth, so a deeply nested document would
   // become quadratic in size: it is written without indentation.
   Doc& doc = *root.doc;
@@ -746,7 +897,11 @@ auto SaveDocument(CXTPPropExchange::Impl& root, bool formatted, Make make, Finis
                                  : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                        doc.needsFilter);
   const unsigned flags = (formatted ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
-  doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
+  if (made) {
+    w.Reserve(doc.made->SizeHint());
+    doc.made->Write(w, formatted);
+  }
+  else doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
   return finish(w);
 }
 

@@ -40,6 +40,10 @@ class Xml10Writer : public pugi::xml_writer {
       : m_out(std::move(start)), m_filter(filter), m_sink(&sink) {}
 
   void write(const void* data, size_t size) override;
+  // Makes room for about `size` more bytes of output collected whole.
+  void Reserve(std::size_t size) {
+    if (!m_sink) m_out.reserve(m_out.size() + size);
+  }
   // The whole output; the writer is spent.
   std::string Finish();
   // Hands the rest of the output to the sink; false when the sink failed on

@@ -14,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <regex>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "Support/TempFolder.h"
 #include "Win/CodePage.h"
@@ -601,6 +604,147 @@ TEST(PropExchange, SectionsOutliveTheirRootAndAReload) {
   old.reset();
   POSITION pos = en->GetPosition(0);
   EXPECT_NE(en->GetNext(pos), nullptr);  // the enumerator keeps its document too
+}
+
+// A storing root keeps the document it makes in a tree of its own; one that
+// loaded a document first stores into that. The same steps must give the
+// same results and the same saved bytes either way, also once the made
+// document is read (it then moves into the loaded form).
+class TwoDocuments {
+ public:
+  TwoDocuments() {
+    EXPECT_TRUE(m_loaded.LoadFromString(Doc("<R/>")));
+    EXPECT_TRUE(m_made.OnBeforeExchange());
+    EXPECT_TRUE(m_loaded.OnBeforeExchange());
+  }
+
+  // Applies `step` to the sections at `at` of both documents and checks
+  // that it gave the same result in both.
+  template <class Step>
+  void Both(std::size_t at, Step step) {
+    const auto a = step(Top(m_madeStack, m_made, at));
+    const auto b = step(Top(m_loadedStack, m_loaded, at));
+    EXPECT_EQ(a, b);
+  }
+  // Pushes the sections `take` hands out for both documents.
+  template <class Take>
+  void Push(std::size_t at, Take take) {
+    Px a = take(Top(m_madeStack, m_made, at));
+    Px b = take(Top(m_loadedStack, m_loaded, at));
+    EXPECT_EQ(a == nullptr, b == nullptr);
+    if (!a || !b) return;
+    m_madeStack.push_back(std::move(a));
+    m_loadedStack.push_back(std::move(b));
+  }
+  void Pop() {
+    if (m_madeStack.empty()) return;
+    m_madeStack.pop_back();
+    m_loadedStack.pop_back();
+  }
+  std::size_t Depth() const { return m_madeStack.size(); }
+  std::size_t SavedSize(BOOL formatted) { return m_made.SaveToString(formatted).size(); }
+  void ExpectSameSaves() {
+
+    EXPECT_EQ(m_made.SaveToString(TRUE), m_loaded.SaveToString(TRUE));
+    EXPECT_EQ(m_made.SaveToString(FALSE), m_loaded.SaveToString(FALSE));
+  }
+
+ private:
+  static CXTPPropExchange* Top(std::vector<Px>& stack, CXTPPropExchange& root, std::size_t at) {
+    return at == 0 || stack.empty() ? &root : stack[(at - 1) % stack.size()].get();
+  }
+
+  CXTPPropExchangeXMLNode m_made{FALSE, nullptr, L"R"};
+  CXTPPropExchangeXMLNode m_loaded{FALSE, nullptr, L"R"};
+  std::vector<Px> m_madeStack, m_loadedStack;
+};
+
+// Runs random steps on both documents; `mixed` lets texts be stored under
+// section names too, so that elements hold a text and child elements.
+void StoreAtRandom(TwoDocuments& docs, unsigned seed, bool mixed) {
+  const wchar_t* sections[] = {L"A", L"B", L"Rec", L"节"};
+  const wchar_t* keys[] = {L"k", L"v", L"名称", L"A"};
+  const std::wstring texts[] = {L"",        L"plain", L"a&b<c>d\"e'f]]>", L"\t\n\r x", L"名\U0001F600",
+                                L"x\x01y",  L"  blanks  ", std::wstring(L"nul\0after", 9), std::wstring(300, L'w')};
+  std::mt19937 random(seed);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  for (int i = 0; i < 4000; ++i) {
+    const std::size_t at = pick(docs.Depth() + 1);
+    const wchar_t* name = sections[pick(std::size(sections))];
+    const wchar_t* key = keys[pick(std::size(keys) - (mixed ? 0 : 1))];
+    switch (pick(40)) {
+      case 0: docs.Push(at, [&](CXTPPropExchange* px) { return px->GetSection(name); }); break;
+      case 1: docs.Push(at, [&](CXTPPropExchange* px) { return px->AddSection(name); }); break;
+      case 2:
+        docs.Push(at, [&](CXTPPropExchange* px) {
+          auto en = px->GetEnumerator(name);
+          POSITION pos = en->GetPosition(2);
+          return en->GetNext(pos);
+        });
+        break;
+      case 3:
+      case 9:
+      case 10:
+      case 11: docs.Pop(); break;
+      case 4: docs.Both(at, [&](CXTPPropExchange* px) { return (px->SetCompactMode(!px->IsCompactMode()), 0); }); break;
+      case 5:
+        if (at > 0) docs.Both(at, [&](CXTPPropExchange* px) { return (px->EmptySection(), 0); });
+        break;
+      case 6: {
+        const double d = static_cast<double>(random()) / 7.0;
+        docs.Both(at, [&](CXTPPropExchange* px) { double v = d; return PX_Double(px, key, v); });
+        break;
+      }
+      case 7: {
+        std::string ascii = pick(2) ? "a\"b&c<d" : "";
+        docs.Both(at, [&](CXTPPropExchange* px) {
+          bool found;
+          std::string t = ascii;
+          return px->ExchangeAscii(key, t, found);
+        });
+        break;
+      }
+      case 8: docs.Both(at, [&](CXTPPropExchange* px) { return px->GetSectionName(); }); break;
+      case 12:
+      case 13:
+      case 14:
+      case 15: docs.Push(at, [&](CXTPPropExchange* px) { return px->AddSection(name); }); break;
+      default: {
+        const std::wstring& text = texts[pick(std::size(texts))];
+        docs.Both(at, [&](CXTPPropExchange* px) { CString v(text); return PX_String(px, key, v); });
+      }
+    }
+    if (i % 500 == 0) docs.ExpectSameSaves();
+  }
+  docs.ExpectSameSaves();
+}
+
+TEST(PropExchange, AMadeDocumentStoresAndSavesAsALoadedOne) {
+  TwoDocuments docs;
+  StoreAtRandom(docs, 7, false);
+  EXPECT_GT(docs.SavedSize(FALSE), 3000u);  // the steps built a sizeable document
+  TwoDocuments mixed;
+  StoreAtRandom(mixed, 8, true);
+
+  // Deeper than formatted output indents.
+  const wchar_t* names[] = {L"A", L"B", L"Rec", L"名称", L"k"};
+  docs.Push(0, [](CXTPPropExchange* px) { return px->AddSection(L"D"); });
+  for (int i = 0; i < 70; ++i) docs.Push(docs.Depth(), [](CXTPPropExchange* px) { return px->AddSection(L"D"); });
+  docs.ExpectSameSaves();
+
+  // Reading the made document, then storing into it again.
+  docs.Both(0, [](CXTPPropExchange* px) { return (px->SetLoading(TRUE), 0); });
+  for (std::size_t at = 0; at <= docs.Depth(); ++at) {
+    for (const wchar_t* name : names) {
+      docs.Both(at, [&](CXTPPropExchange* px) {
+        CString v;
+        return std::make_pair(PX_String(px, name, v), v);
+      });
+    }
+  }
+  docs.Both(0, [](CXTPPropExchange* px) { return (px->SetLoading(FALSE), 0); });
+  docs.Both(1, [](CXTPPropExchange* px) { int v = 9; return PX_Int(px, L"after", v); });
+  docs.ExpectSameSaves();
 }
 
 using PropExchangeFiles = TempDir;
