@@ -232,12 +232,15 @@ class NameIndex {
   const void* m_document = nullptr;
   std::uint64_t m_removals = 0;
   Item m_read;                           // the last item of the read part
-  bool m_anyRead = false;                // whether the read part holds any item
+  bool m_anyRead = true;                 // whether the read part holds any item (see m_bloom)
   bool m_hashed = false;                 // the table below holds the read part
   Item m_last;                           // the item found last, its name and the name's hash
   const char* m_lastName = nullptr;      // null: none yet
   std::uint32_t m_lastHash = 0;
-  std::array<std::uint64_t, kBloomBits / 64> m_bloom{};  // the names of the read part
+  // The names of the read part. Left as it is until the index is first
+  // used (the first lookup clears the index), so that an index never used
+  // costs nothing.
+  std::array<std::uint64_t, kBloomBits / 64> m_bloom;
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
 };

@@ -1,8 +1,6 @@
 // The conversions of the names a thread saw last.
 #include "Xtp/NameText.h"
 
-#include <cwchar>
-
 namespace vplat {
 namespace {
 
@@ -12,7 +10,7 @@ struct Recent {
   std::uint32_t hash;
   bool valid;
   char utf8[32];      // the ASCII text and its NUL
-  wchar_t wide[32];   // the text as it was given, and its NUL
+  wchar_t wide[32];   // the text as it was given
 };
 
 constexpr int kRecentBits = 8;
@@ -31,9 +29,13 @@ Recent& SlotOf(LPCTSTR text) {
 bool NameText::FromRecent(LPCTSTR text) {
   const Recent& r = SlotOf(text);
   if (r.text != text) return false;
-  // The text may have changed since: it is the same when it still reads
-  // as the kept one, to its NUL.
-  if (std::wcscmp(text, r.wide) != 0) return false;
+  // The text may have changed since: it is the same when its characters
+  // are the kept ones and it ends there (a shorter text differs at its NUL,
+  // so nothing beyond it is read).
+  for (std::uint32_t i = 0; i < r.length; ++i) {
+    if (text[i] != r.wide[i]) return false;
+  }
+  if (text[r.length]) return false;
   std::memcpy(m_small, r.utf8, sizeof r.utf8);
   m_view = std::string_view(m_small, r.length);
   m_valid = r.valid;
@@ -49,7 +51,7 @@ void NameText::Remember(LPCTSTR text) const {
   r.hash = m_hash;
   r.valid = m_valid;
   std::memcpy(r.utf8, m_small, sizeof r.utf8);
-  for (std::size_t i = 0; i <= m_view.size(); ++i) r.wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(m_small[i]));
+  for (std::size_t i = 0; i < m_view.size(); ++i) r.wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(m_small[i]));
 }
 
 }  // namespace vplat

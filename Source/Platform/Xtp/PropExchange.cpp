@@ -500,7 +500,7 @@ struct CXTPPropExchange::Impl {
 
   // Loading: looks the key up once; `text` views the document (or `joined`).
   Lookup Find(const NameText& key, std::string_view& text, std::string& joined) const {
-    doc->Materialize();  // a made document is only read through its copy
+    if (Made()) doc->Materialize();  // a made document is only read through its copy
     const pugi::xml_node e = Element(false);
     if (IsNull(e)) return Lookup::kNoElement;
     if (!key.valid()) return Lookup::kBadKey;
