@@ -1,10 +1,20 @@
 // Value texts: the texts each constructor makes, the readers, and the times.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "Mfc/Exceptions.h"
 #include "Support/Printers.h"
+#include "Vo/FndBase.h"
+#include "Win/Numbers.h"
 #include "entities/DtFmt.h"
 
 namespace {
@@ -169,6 +179,165 @@ TEST(DtFmt, ArraysRoundTrip) {
   AcArray<AcGePoint3d> pointsBack;
   CDtFmt(points).GetPntArr(pointsBack);
   EXPECT_EQ(pointsBack, points);
+}
+
+// The texts made and read the general way: the format engine for every
+// number, and every text split into strings before a number is read.
+namespace general {
+
+CString Fixed(double v) {
+  CString text;
+  text.Format(L"%f", v);
+  return text;
+}
+
+CString Join(const CStringArray& items, wchar_t separator) {
+  CString text;
+  for (const CString& item : items) text += item + separator;
+  return text.TrimRight(separator);
+}
+
+CString PointsText(const AcArray<AcGePoint3d>& points) {
+  CStringArray items;
+  for (const AcGePoint3d& p : points) {
+    CString item;
+    item.Format(L"%f,%f,%f", p.x, p.y, p.z);
+    items.Add(item);
+  }
+  return Join(items, L'^');
+}
+
+CString DoublesText(const AcArray<double>& values) {
+  CStringArray items;
+  for (double v : values) items.Add(Fixed(v));
+  return Join(items, L',');
+}
+
+std::vector<double> Numbers(const CString& text, int atLeast) {
+  CStringArray pieces;
+  VoFndBaseU::SplitText(text, L",", pieces);
+  std::vector<double> numbers;
+  for (const CString& piece : pieces) numbers.push_back(_wtof(piece));
+  if (static_cast<int>(numbers.size()) < atLeast) numbers.resize(static_cast<size_t>(atLeast), 0.0);
+  return numbers;
+}
+
+AcArray<AcGePoint3d> Points(const CString& text) {
+  CStringArray pieces;
+  VoFndBaseU::SplitText(text, L"^", pieces);
+  AcArray<AcGePoint3d> points;
+  for (CString& piece : pieces) {
+    const std::vector<double> c = Numbers(piece.Trim(), 3);
+    points.append(AcGePoint3d(c[0], c[1], c[2]));
+  }
+  return points;
+}
+
+}  // namespace general
+
+std::uint64_t Bits(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+void ExpectSameBits(const std::vector<double>& expected, const std::vector<double>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Bits(expected[i]), Bits(actual[i])) << "coordinate " << i;
+}
+
+std::vector<double> Coordinates(const AcArray<AcGePoint3d>& points) {
+  std::vector<double> c;
+  for (const AcGePoint3d& p : points) c.insert(c.end(), {p.x, p.y, p.z});
+  return c;
+}
+
+// The value texts are read in place, piece by piece, exactly as splitting
+// them into strings and reading each string reads them.
+TEST(DtFmt, ReadersMatchSplitting) {
+  const std::wstring longNumber = std::wstring(70, L'0') + L"1.25";
+  const std::wstring texts[] = {
+      L"", L"^", L"^^", L",", L"1,2,3^^4,5,6", L"1,2,3^", L"^1,2,3", L" 1 , 2 ,3 ", L" 1 , 2 ,3 ^ 4 ,5 , 6 ",
+      L"\t1,\v2,\f3\r\n^\n4 ,5", L"1,2", L"1", L",,", L",,,", L"1,2,3,4,5", L"a,b,c", L"1x,2y,3z", L"1 2,3",
+      L"1e5,-1e5,1E+5", L"1e,2e+,3e-1", L"-0,+0,-0.0", L".5,-.5,5.", L"1e300,-1e300,1e-300",
+      L"1e400,-1e400,1e-400", L"1e-7,0.0000005,2.5e-7", L"1.0000005,0.1234565,123456789.123456789",
+      L"nan,inf,-infinity", L"0x1p3,0X10,0x", L"１,２,３", L"\u30001,\u00a02,3", L"中文^1,2,3",
+      std::wstring(L"1,2\0" L"9,3^4", 9), longNumber + L"," + longNumber + L"^" + longNumber,
+      std::wstring(62, L'1') + L"," + std::wstring(63, L'2') + L"," + std::wstring(64, L'3'),
+      L"  -12.5  ,  7  ^  ,  ^ 1 ",
+  };
+  for (const std::wstring& raw : texts) {
+    SCOPED_TRACE(testing::PrintToString(CString(raw)));
+    const CString text(raw);
+    const CDtFmt value(text);  // trimmed as the records make it
+    const CString trimmed = value.GetStr();
+
+    AcArray<AcGePoint3d> points{AcGePoint3d(9, 9, 9)};
+    EXPECT_EQ(value.GetPntArr(points), general::Points(trimmed).length());
+    ExpectSameBits(Coordinates(general::Points(trimmed)), Coordinates(points));
+
+    const std::vector<double> c = general::Numbers(trimmed, 3);
+    const AcGePoint3d p = value.GetPt3d();
+    const AcGePoint2d q = value.GetPt2d();
+    ExpectSameBits({c[0], c[1], c[2]}, {p.x, p.y, p.z});
+    ExpectSameBits({c[0], c[1]}, {q.x, q.y});
+
+    AcArray<double> doubles{9};
+    value.GetDblArr(doubles);
+    ExpectSameBits(general::Numbers(trimmed, 0), std::vector<double>(doubles.begin(), doubles.end()));
+
+    CStringArray pieces;
+    VoFndBaseU::SplitText(trimmed, L",", pieces);
+    AcArray<int> ints{9};
+    ASSERT_EQ(value.GetIntArr(ints), pieces.GetSize());
+    for (int i = 0; i < ints.length(); ++i) EXPECT_EQ(ints[i], _wtoi(pieces[i]));
+  }
+}
+
+// Numbers are written as the format engine writes "%f", byte for byte, and
+// the point texts read back as the general reading reads them.
+TEST(DtFmt, FixedTextsMatchFormatEngine) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> values = {
+      0.0, -0.0, 1, -1, 0.5, 1e-7, -1e-7, 5e-7, -5e-7, 0.0000005, 2.5e-7, 1.0000005, 0.0000015, 2.0000025,
+      0.0078125, 0.0234375, -1.0078125, 1e5, 1e15 + 0.3, 9007199254740993.0, 123456789.123456789, 1e300, -1e300,
+      DBL_MAX, -DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min(), inf, -inf, nan, -nan,
+  };
+  std::mt19937_64 random(20240611);
+  std::uniform_real_distribution<double> coordinate(-2e7, 2e7);
+  std::uniform_int_distribution<int> eighths(-8000000, 8000000);
+  for (int i = 0; i < 1500; ++i) {
+    values.push_back(coordinate(random));
+    values.push_back(eighths(random) / 128.0);  // ties at the sixth decimal
+    const std::uint64_t bits = random();        // any double: huge, tiny, NaN
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    values.push_back(any);
+  }
+
+  AcArray<AcGePoint3d> points;
+  for (size_t i = 0; i + 2 < values.size(); i += 3) {
+    const AcGePoint3d p(values[i], values[i + 1], values[i + 2]);
+    points.append(p);
+    CString text;
+    text.Format(L"%f,%f,%f", p.x, p.y, p.z);
+    ASSERT_EQ(CDtFmt(p).GetStr(), text) << i;
+    text.Format(L"%f,%f", p.x, p.y);
+    ASSERT_EQ(CDtFmt(AcGePoint2d(p.x, p.y)).GetStr(), text) << i;
+  }
+  AcArray<double> doubles;
+  for (double v : values) {
+    doubles.append(v);
+    ASSERT_EQ(CDtFmt(v).GetStr(), VoFndBaseU::TrimNumberText(general::Fixed(v))) << v;
+  }
+  EXPECT_EQ(CDtFmt(doubles).GetStr(), general::DoublesText(doubles));
+
+  const CString text = CDtFmt(points).GetStr();
+  ASSERT_EQ(text, general::PointsText(points));
+  AcArray<AcGePoint3d> back;
+  CDtFmt(text).GetPntArr(back);
+  ExpectSameBits(Coordinates(general::Points(text)), Coordinates(back));
 }
 
 // Month-day-year dates and times in local time (the test process pins TZ).
