@@ -9,8 +9,7 @@ struct Recent {
   std::uint32_t length;
   std::uint32_t hash;
   bool valid;
-  char utf8[32];      // the ASCII text and its NUL
-  wchar_t wide[32];   // the text as it was given
+  char utf8[32];  // the ASCII text and its NUL
 };
 
 constexpr int kRecentBits = 8;
@@ -30,10 +29,9 @@ bool NameText::FromRecent(LPCTSTR text) {
   const Recent& r = SlotOf(text);
   if (r.text != text) return false;
   // The text may have changed since: it is the same when its characters
-  // are the kept ones and it ends there (a shorter text differs at its NUL,
-  // so nothing beyond it is read).
+  // are the kept ones and it ends there (a shorter text differs at its NUL).
   for (std::uint32_t i = 0; i < r.length; ++i) {
-    if (text[i] != r.wide[i]) return false;
+    if (static_cast<std::uint32_t>(text[i]) != static_cast<unsigned char>(r.utf8[i])) return false;
   }
   if (text[r.length]) return false;
   std::memcpy(m_small, r.utf8, sizeof r.utf8);
@@ -51,7 +49,6 @@ void NameText::Remember(LPCTSTR text) const {
   r.hash = m_hash;
   r.valid = m_valid;
   std::memcpy(r.utf8, m_small, sizeof r.utf8);
-  for (std::size_t i = 0; i < m_view.size(); ++i) r.wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(m_small[i]));
 }
 
 }  // namespace vplat

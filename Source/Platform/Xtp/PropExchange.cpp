@@ -177,7 +177,10 @@ bool HasChildElement(pugi::xml_node node) {
   return false;
 }
 
-bool IsText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+bool IsText(pugi::xml_node n) {
+  const pugi::xml_node_type type = n.type();
+  return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
 
 // The text of an element: its direct text and CDATA children joined. A
 // single text child is read where it stands; several are joined in `joined`.
@@ -403,8 +406,8 @@ struct CXTPPropExchange::Impl {
 
   // The section's element. The root looks its element up in the document
   // (which a load replaces) and, when `make` is set, creates it.
-  pugi::xml_node Element(bool make) const {
-    if (!isRoot) return node;
+  pugi::xml_node Element(bool make) const { return isRoot ? RootElement(make) : node; }
+  pugi::xml_node RootElement(bool make) const {
     pugi::xml_node e = FirstElement(doc->xml, rootName.c_str());
     if (!e && make && IsXmlName(rootName) && !doc->xml.document_element()) {
       e = doc->xml.append_child(rootName.c_str());
@@ -439,8 +442,8 @@ struct CXTPPropExchange::Impl {
   MadeTree& Tree() const { return *doc->made; }
 
   // A made document's element of the section; as Element.
-  MadeElement* MadeElem(bool make) const {
-    if (!isRoot) return made;
+  MadeElement* MadeElem(bool make) const { return isRoot ? MadeRoot(make) : made; }
+  MadeElement* MadeRoot(bool make) const {
     MadeElement* e = Tree().Root();
     if (!e && make && IsXmlName(rootName)) {
       e = Tree().MakeRoot(NameText(rootName));
