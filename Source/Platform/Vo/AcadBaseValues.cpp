@@ -23,6 +23,7 @@ bool ParseReal(std::string_view text, double& value) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
   if (text.empty()) return false;
+  if (vplat::ReadShortDecimal(text, value)) return true;  // the usual coordinates, read exactly without the general reading
   double v = 0;
   const char* end = text.data() + text.size();
   const auto r = std::from_chars(text.data(), end, v);

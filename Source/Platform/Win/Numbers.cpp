@@ -203,28 +203,35 @@ namespace vplat {
 bool ReadShortDecimal(std::string_view text, double& value) {
   static constexpr double kTens[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) ++i;
+  constexpr std::uint64_t kTooMany = 1000000000000000ULL;  // 10^15: sixteen significant digits
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
   std::uint64_t digits = 0;
-  int significant = 0;
-  int decimals = 0;
-  int whole = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && !point && whole > 0) {
-      point = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    if (significant > 0 || c != '0') ++significant;
-    if (significant > 15) return false;
-    digits = digits * 10 + static_cast<unsigned>(c - '0');
-    if (point) ++decimals;
-    else ++whole;
+  // Adds the digit at `p` when there is one.
+  const auto digit = [&digits](char c) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+    if (d > 9) return false;
+    digits = digits * 10 + d;
+    return true;
+  };
+  const char* const whole = p;
+  while (p < end && digit(*p)) {
+    if (digits >= kTooMany) return false;
+    ++p;
   }
-  if (whole == 0 || (point && decimals == 0) || decimals > 22) return false;
+  if (p == whole) return false;
+  int decimals = 0;
+  if (p < end) {
+    if (*p != '.') return false;
+    const char* const fraction = ++p;
+    for (; p < end; ++p) {
+      if (!digit(*p) || digits >= kTooMany) return false;
+    }
+    decimals = static_cast<int>(p - fraction);
+    if (decimals == 0 || decimals > 22) return false;
+  }
   // Below 10^15 the digits and the power of ten are exact doubles, so the
   // one rounding of the division gives the nearest double.
   const double v = static_cast<double>(digits) / kTens[decimals];

@@ -91,6 +91,17 @@ class Output {
   std::size_t m_n = 0;
 };
 
+// Whether two texts kept in whole 8-byte words (see NameText::padded) are the same.
+bool SameWords(const char* a, const char* b, std::size_t words) {
+  for (std::size_t i = 0; i < words; ++i) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + 8 * i, 8);
+    std::memcpy(&y, b + 8 * i, 8);
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // The text up to its first NUL, where pugixml's texts end.
 std::string_view UpToNul(std::string_view s) {
   const void* nul = std::memchr(s.data(), '\0', s.size());
@@ -134,15 +145,18 @@ const char* MadeTree::Intern(const NameText& name, std::uint32_t& length) {
   const std::size_t mask = m_names.size() - 1;
   std::size_t i = name.hash() & mask;
   length = static_cast<std::uint32_t>(text.size());
+  const std::size_t words = text.size() / 8 + 1;  // the text, its NUL and zeros to the word's end
   for (; m_names[i].text; i = (i + 1) & mask) {
     const Name& n = m_names[i];
-    if (n.hash == name.hash() && n.length == text.size() && std::memcmp(n.text, text.data(), text.size()) == 0) {
+    if (n.hash != name.hash() || n.length != text.size()) continue;
+    if (name.padded() ? SameWords(n.text, text.data(), words) : std::memcmp(n.text, text.data(), text.size()) == 0) {
       return n.text;
     }
   }
-  char* kept = static_cast<char*>(Allocate(text.size() + 1));
+  // Kept in whole words, zeros after the NUL.
+  char* kept = static_cast<char*>(Allocate(words * 8));
   std::memcpy(kept, text.data(), text.size());
-  kept[text.size()] = '\0';
+  std::memset(kept + text.size(), 0, words * 8 - text.size());
   m_names[i] = Name{kept, static_cast<std::uint32_t>(text.size()), name.hash()};
   ++m_nameCount;
   return kept;

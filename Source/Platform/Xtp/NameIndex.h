@@ -61,10 +61,10 @@ class NameIndex {
     m_document = nullptr;
     m_element = Parent();
     m_lastName = nullptr;
-    if (!m_anyRead && !m_hashed) return;  // nothing read: the filter and the table are empty
+    m_bloomUsed = false;
+    if (!m_anyRead && !m_hashed) return;  // nothing read: the table is empty
     m_read = Item();
     m_anyRead = false;
-    m_bloom = {};
     m_slots.clear();
     m_count = 0;
     m_hashed = false;
@@ -75,14 +75,14 @@ class NameIndex {
     if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
       Reset(element, document, removals);
     }
-    if (m_lastName && m_lastHash == name.hash() && std::strcmp(m_lastName, name.c_str()) == 0) return m_last;
+    if (m_lastName && m_lastHash == name.hash() && IsNamed(m_lastName, name.view())) return m_last;
     if (!m_hashed) {
       const Item next = NextNamed();
       const bool none = IsNull(next);
       if (!MayHave(name.hash())) {
         if (none) return Item();  // all read, and never that name
         const char* nextName = next.name();
-        if (std::strcmp(nextName, name.c_str()) == 0) {
+        if (IsNamed(nextName, name.view())) {
           Add(next, name.hash());
           return Hit(next, nextName, name.hash());
         }
@@ -105,6 +105,7 @@ class NameIndex {
 
   // Whether an item of that name may be among the read part.
   bool MayHave(std::uint32_t hash) const {
+    if (!m_bloomUsed) return false;
     for (int k = 0; k < kProbes; ++k) {
       const std::uint32_t bit = BloomBit(hash, k);
       if (!(m_bloom[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
@@ -170,11 +171,25 @@ class NameIndex {
     m_anyRead = true;
   }
 
+  // Whether the NUL-terminated `item` name is `name`; the usual names are a
+  // few characters long, which a loop compares sooner than strcmp. Nothing
+  // of `item` beyond its NUL is read: a shorter one differs there.
+  static bool IsNamed(const char* item, std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (item[i] != name[i]) return false;
+    }
+    return item[name.size()] == '\0';
+  }
+
   static std::uint32_t BloomBit(std::uint32_t hash, int k) { return (hash >> (10 * k)) & (kBloomBits - 1); }
 
   // Makes `item`, the first of its name and right after the read part, part of it.
   void Add(Item item, std::uint32_t hash) {
     SetRead(item);
+    if (!m_bloomUsed) {
+      m_bloom = {};
+      m_bloomUsed = true;
+    }
     for (int k = 0; k < kProbes; ++k) {
       const std::uint32_t bit = BloomBit(hash, k);
       m_bloom[bit / 64] |= std::uint64_t(1) << (bit % 64);
@@ -232,15 +247,15 @@ class NameIndex {
   const void* m_document = nullptr;
   std::uint64_t m_removals = 0;
   Item m_read;                           // the last item of the read part
-  bool m_anyRead = true;                 // whether the read part holds any item (see m_bloom)
+  bool m_anyRead = false;                // whether the read part holds any item
   bool m_hashed = false;                 // the table below holds the read part
   Item m_last;                           // the item found last, its name and the name's hash
   const char* m_lastName = nullptr;      // null: none yet
   std::uint32_t m_lastHash = 0;
-  // The names of the read part. Left as it is until the index is first
-  // used (the first lookup clears the index), so that an index never used
-  // costs nothing.
+  // The names of the read part; cleared when the first name goes in, so
+  // that an index that finds nothing (or is never used) costs nothing.
   std::array<std::uint64_t, kBloomBits / 64> m_bloom;
+  bool m_bloomUsed = false;
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
 };

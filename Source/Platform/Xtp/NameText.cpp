@@ -4,7 +4,8 @@
 namespace vplat {
 namespace {
 
-struct Recent {
+// One cache line each.
+struct alignas(64) Recent {
   LPCTSTR text;  // null: an empty slot
   std::uint32_t length;
   std::uint32_t hash;

@@ -105,6 +105,9 @@ class NameText {
   std::string_view view() const { return m_view; }
   const char* c_str() const { return m_view.data(); }
   bool valid() const { return m_valid; }
+  // Whether the text stands in whole 8-byte words: its NUL and zeros up to
+  // the end of the word that holds the NUL may be read.
+  bool padded() const { return m_view.data() == m_small; }
   std::uint32_t hash() const { return m_hash; }
 
  private:

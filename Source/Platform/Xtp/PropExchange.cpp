@@ -432,8 +432,8 @@ struct CXTPPropExchange::Impl {
 
   void ForgetIndexes() {
     children.Clear();
-    attributes.reset();
     madeChildren.Clear();
+    attributes.reset();
     madeAttributes.reset();
   }
 
@@ -494,7 +494,9 @@ struct CXTPPropExchange::Impl {
   }
 
   // The first child element of that name of the section's element `e`.
-  pugi::xml_node Child(pugi::xml_node e, const NameText& name) const { return children.Find(e, name, doc.get(), doc->removals); }
+  pugi::xml_node Child(pugi::xml_node e, const NameText& name) const {
+    return children.Find(e, name, doc.get(), doc->removals);
+  }
 
   // A section of a child element of this one.
   std::unique_ptr<CXTPPropExchange> Section(pugi::xml_node element) const {
@@ -786,7 +788,8 @@ POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
     return there ? reinterpret_cast<POSITION>(this) : nullptr;
   }
   const pugi::xml_node parent = m_parent->Element(false);
-  const pugi::xml_node first = parent ? m_parent->Child(parent, m_name) : pugi::xml_node();
+  // An element without children (an empty list) needs no lookup.
+  const pugi::xml_node first = parent && parent.first_child() ? m_parent->Child(parent, m_name) : pugi::xml_node();
   if (!first) return nullptr;
   m_cursor = CXTPPropExchange::ImplRef(new CXTPPropExchange::Impl(m_parent->doc, first, true, m_parent->depth + 1));
   return reinterpret_cast<POSITION>(first.internal_object());

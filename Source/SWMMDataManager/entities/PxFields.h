@@ -54,6 +54,7 @@ template <class Visit>
 void ForEachElement(CXTPPropExchange* section, LPCTSTR name, INT_PTR count, Visit&& visit) {
   if (!section) return;
   const bool storing = section->IsStoring();
+  if (storing && count <= 0) return;  // nothing to make
   CXTPPropExchangeEnumerator elements(section, name);
   POSITION pos = elements.GetPosition(static_cast<DWORD>(count));
   for (INT_PTR i = 0; pos && (!storing || i < count); ++i) {
