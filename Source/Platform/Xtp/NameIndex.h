@@ -91,6 +91,31 @@ class NameIndex {
     return FindFurther(name);
   }
 
+  // The usual lookup of a value being read, before its key is converted:
+  // the item after the read part when its ASCII name is `key` and no item
+  // of the read part has that name; null otherwise, when the caller looks
+  // the key up with Find. (A name the library read or made is a name the
+  // file can hold, and so is a key equal to it.)
+  Item FindNext(Parent element, LPCTSTR key, const void* document, std::uint64_t removals) {
+    if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
+      Reset(element, document, removals);
+    }
+    if (m_hashed) return Item();
+    const Item next = NextNamed();
+    if (IsNull(next)) return Item();
+    const char* name = next.name();
+    std::size_t n = 0;
+    for (; name[n]; ++n) {
+      const auto c = static_cast<std::uint32_t>(key[n]);
+      if (c >= 0x80 || c != static_cast<unsigned char>(name[n])) return Item();
+    }
+    if (key[n] || n == 0) return Item();
+    const std::uint32_t hash = HashName(std::string_view(name, n));
+    if (MayHave(hash)) return Item();
+    Add(next, hash);
+    return Hit(next, name, hash);
+  }
+
   // The first item named `name`, or the one `append()` adds at the end when
   // there is none (which the index then knows without reading it again).
   template <class Append>

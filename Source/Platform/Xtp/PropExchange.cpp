@@ -553,7 +553,22 @@ struct CXTPPropExchange::Impl {
   // Find and Store for a key as the caller gives it. Every typed value
   // goes through these two, so that the code of a lookup is there once.
   [[gnu::noinline]] Lookup FindKey(LPCTSTR key, std::string_view& text, std::string& joined) const {
+    if (!compact) {
+      if (const pugi::xml_node c = NextChild(key)) {
+        text = TextOf(c, joined);
+        return Lookup::kFound;
+      }
+    }
     return Find(NameText(key), text, joined);
+  }
+
+  // Loading: the child element `name` when it is the one after those read
+  // (values and sections are mostly read in the order of the file); null
+  // when the name has to be looked up.
+  pugi::xml_node NextChild(LPCTSTR name) const {
+    if (!loading || !name || Made()) return pugi::xml_node();
+    const pugi::xml_node e = Element(false);
+    return IsNull(e) ? e : children.FindNext(e, name, doc.get(), doc->removals);
   }
   [[gnu::noinline]] bool StoreKey(LPCTSTR key, std::string_view text) const { return Store(NameText(key), text); }
 
@@ -673,6 +688,7 @@ void CXTPPropExchange::SetCompactMode(BOOL compact) { m_impl->compact = compact 
 BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : FALSE; }
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
+  if (const pugi::xml_node next = m_impl->NextChild(name)) return m_impl->Section(next);
   const NameText n(name);
   if (m_impl->Made()) {
     MadeElement* e = m_impl->MadeElem(true);

@@ -468,6 +468,19 @@ TEST(PropExchange, KeysAreFoundInAnyOrderAndTheFirstOfANameWins) {
     EXPECT_TRUE(PX_Int(sec.get(), r.key, v));
     EXPECT_EQ(v, r.want) << vplat::WideToUtf8(r.key);
   }
+  // Read in the file's order, a name met again is still its first element
+  // (values and sections alike).
+  Load ordered(Doc("<R><a>1</a><b>2</b><a>3</a><c>4</c><b>5</b><S><x>6</x></S><S><x>7</x></S></R>"));
+  for (const auto& r : {std::pair{L"a", 1}, {L"b", 2}, {L"a", 1}, {L"c", 4}, {L"b", 2}}) {
+    int v = -1;
+    EXPECT_TRUE(PX_Int(&ordered.px, r.first, v));
+    EXPECT_EQ(v, r.second) << vplat::WideToUtf8(r.first);
+  }
+  for (int i = 0; i < 2; ++i) {
+    int x = -1;
+    EXPECT_TRUE(PX_Int(ordered.px.GetSection(L"S").get(), L"x", x));
+    EXPECT_EQ(x, 6);
+  }
   // Two objects of one section see each other's values, also after one empties it.
   CXTPPropExchangeXMLNode px(FALSE, nullptr, L"R");
   ASSERT_TRUE(px.OnBeforeExchange());
