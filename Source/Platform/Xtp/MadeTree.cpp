@@ -187,11 +187,13 @@ void MadeTree::SetChars(T* item, std::string_view text) {
   item->length = static_cast<std::uint32_t>(text.size());
 }
 
-MadeElement* MadeTree::NewElement(MadeElement* parent, const NameText& name) {
+MadeElement* MadeTree::NewElement(MadeElement* parent, const char* name, std::uint32_t length, std::uint32_t hash) {
   MadeElement* e = Take(m_freeElements);
-  e->name = Intern(name, e->nameLength);
+  e->name = name;
+  e->nameLength = length;
+  e->nameHash = hash;
   // Its two tags, an indentation and the line end.
-  m_sizeHint += 2 * std::size_t{e->nameLength} + 16;
+  m_sizeHint += 2 * std::size_t{length} + 16;
   e->parent = parent;
   e->first = e->last = e->next = nullptr;
   e->firstAttr = e->lastAttr = nullptr;
@@ -201,16 +203,31 @@ MadeElement* MadeTree::NewElement(MadeElement* parent, const NameText& name) {
 }
 
 MadeElement* MadeTree::MakeRoot(const NameText& name) {
-  if (!m_root) m_root = NewElement(nullptr, name);
+  if (m_root) return m_root;
+  std::uint32_t length = 0;
+  const char* kept = Intern(name, length);
+  m_root = NewElement(nullptr, kept, length, name.hash());
   return m_root;
 }
 
-MadeElement* MadeTree::Append(MadeElement* parent, const NameText& name) {
-  MadeElement* e = NewElement(parent, name);
-  if (parent->last) parent->last->next = e;
-  else parent->first = e;
-  parent->last = e;
+void MadeTree::Link(MadeElement* parent, MadeElement* child) {
+  if (parent->last) parent->last->next = child;
+  else parent->first = child;
+  parent->last = child;
   if (parent->length) m_mixed = true;
+}
+
+MadeElement* MadeTree::Append(MadeElement* parent, const NameText& name) {
+  std::uint32_t length = 0;
+  const char* kept = Intern(name, length);
+  MadeElement* e = NewElement(parent, kept, length, name.hash());
+  Link(parent, e);
+  return e;
+}
+
+MadeElement* MadeTree::AppendLike(MadeElement* parent, const MadeElement* like) {
+  MadeElement* e = NewElement(parent, like->name, like->nameLength, like->nameHash);
+  Link(parent, e);
   return e;
 }
 

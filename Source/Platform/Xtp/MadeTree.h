@@ -31,6 +31,7 @@ struct MadeAttr {
 struct MadeElement {
   const char* name;  // kept by the tree, NUL-terminated
   std::uint32_t nameLength;
+  std::uint32_t nameHash;  // as NameText hashes it
   MadeElement* parent;
   MadeElement* first;  // child elements
   MadeElement* last;
@@ -81,6 +82,8 @@ class MadeTree {
   MadeElement* MakeRoot(const NameText& name);
   // Appends a child element or an attribute (no value yet).
   MadeElement* Append(MadeElement* parent, const NameText& name);
+  // Appends a child element named as `like`, an element of this tree.
+  MadeElement* AppendLike(MadeElement* parent, const MadeElement* like);
   MadeAttr* AppendAttr(MadeElement* element, const NameText& name);
   // Sets a text or a value; a NUL character ends it.
   void SetText(MadeElement* element, std::string_view text);
@@ -110,7 +113,8 @@ class MadeTree {
   // Sets the text of an element or attribute.
   template <class T>
   void SetChars(T* item, std::string_view text);
-  MadeElement* NewElement(MadeElement* parent, const NameText& name);
+  MadeElement* NewElement(MadeElement* parent, const char* name, std::uint32_t length, std::uint32_t hash);
+  void Link(MadeElement* parent, MadeElement* child);
   void Release(MadeElement* element);
 
   std::vector<std::unique_ptr<char[]>> m_blocks;

@@ -99,6 +99,9 @@ class NameText {
     Take(m_big);
   }
   explicit NameText(const std::string& utf8) : m_big(utf8) { Take(m_big); }
+  // A name already checked and hashed, kept elsewhere for as long as this.
+  struct Known {};
+  NameText(Known, std::string_view utf8, std::uint32_t hash) : m_view(utf8), m_hash(hash) {}
   NameText(const NameText&) = delete;
   NameText& operator=(const NameText&) = delete;
 

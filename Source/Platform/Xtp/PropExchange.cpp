@@ -366,6 +366,9 @@ struct CXTPPropExchange::Impl {
   bool compact = false;
   int depth = 1;  // the level of the section's element
   MadeElement* made = nullptr;  // a made document's section: its element; null once detached
+  // A made section: the element expected to be made next, by the like-named
+  // element made before this section's (see Predict); null when none is.
+  mutable const MadeElement* model = nullptr;
   mutable NameIndex<vplat::ChildElements> children;
   mutable std::unique_ptr<NameIndex<vplat::Attributes>> attributes;  // made for compact form
   mutable NameIndex<vplat::MadeChildren> madeChildren;  // the same for a made document
@@ -377,7 +380,8 @@ struct CXTPPropExchange::Impl {
       : doc(std::move(d)), node(n), loading(load), depth(level) {
     Join();
   }
-  Impl(DocRef d, MadeElement* e, bool load, int level) : doc(std::move(d)), loading(load), depth(level), made(e) {
+  Impl(DocRef d, MadeElement* e, const MadeElement* m, bool load, int level)
+      : doc(std::move(d)), loading(load), depth(level), made(e), model(m) {
     Join();
   }
   void Join() {
@@ -433,6 +437,7 @@ struct CXTPPropExchange::Impl {
   void ForgetIndexes() {
     children.Clear();
     madeChildren.Clear();
+    model = nullptr;
     attributes.reset();
     madeAttributes.reset();
   }
@@ -452,20 +457,52 @@ struct CXTPPropExchange::Impl {
     return e;
   }
 
-  // Appends a child element `name` to the made element `e` (the section's).
-  MadeElement* MadeAppend(MadeElement* e, const NameText& name) const {
+  // Appends a child element `name` to the made element `e` (the section's),
+  // named as `like` when that is given.
+  MadeElement* MadeAppend(MadeElement* e, const NameText& name, const MadeElement* like = nullptr) const {
     Grew(depth + 1);
-    return Tree().Append(e, name);
+    return like ? Tree().AppendLike(e, like) : Tree().Append(e, name);
   }
 
-  MadeElement* MadeChildOrNew(MadeElement* e, const NameText& name) const {
+  MadeElement* MadeChildOrNew(MadeElement* e, const NameText& name, const MadeElement* like = nullptr) const {
     return madeChildren.FindOrAppend({e}, name, doc.get(), doc->removals, [&] {
-      return vplat::MadeElementRef{MadeAppend(e, name)};
+      return vplat::MadeElementRef{MadeAppend(e, name, like)};
     }).p;
   }
 
+  // Records are stored one after the other with the same keys in the same
+  // order: a made section follows the like-named element made before its
+  // own, whose next child is the model of the next child made here. When
+  // `name` is the model's name, the model is returned (its name, checked
+  // and hashed before, is taken without converting `name`) and the next
+  // child becomes the model; otherwise there is none from then on.
+  const MadeElement* Predict(LPCTSTR name) const {
+    const MadeElement* m = model;
+    if (!m || !made || !name) return nullptr;
+    model = nullptr;
+    for (std::uint32_t i = 0; i < m->nameLength; ++i) {
+      const auto c = static_cast<std::uint32_t>(name[i]);
+      if (c >= 0x80 || c != static_cast<unsigned char>(m->name[i])) return nullptr;
+    }
+    if (name[m->nameLength]) return nullptr;
+    model = m->next;
+    return m;
+  }
+
+  static NameText KnownName(const MadeElement* like) {
+    return NameText(NameText::Known{}, std::string_view(like->name, like->nameLength), like->nameHash);
+  }
+
+  // The model of a new section of the made child `c`: the first child of
+  // the element it was named after, or of its like-named older sibling
+  // `before` (the parent's last child before `c` was appended).
+  static const MadeElement* ModelOf(const MadeElement* c, const MadeElement* like, const MadeElement* before) {
+    if (like) return like->first;
+    return before && before != c && before->name == c->name ? before->first : nullptr;
+  }
+
   // Storing into a made document; as Store.
-  bool StoreMade(const NameText& key, std::string_view text) const {
+  bool StoreMade(const NameText& key, std::string_view text, const MadeElement* like = nullptr) const {
     MadeElement* e = MadeElem(true);
     if (!e || !key.valid()) return false;
     MadeTree& tree = Tree();
@@ -477,15 +514,22 @@ struct CXTPPropExchange::Impl {
       tree.SetValue(a, text);
       return true;
     }
-    MadeElement* c = MadeChildOrNew(e, key);
+    MadeElement* c = MadeChildOrNew(e, key, like);
     if (c->first) doc->RemoveChildren(c);
     if (!text.empty()) Grew(depth + 2);
     tree.SetText(c, text);
     return true;
   }
 
-  std::unique_ptr<CXTPPropExchange> Section(MadeElement* element) const {
-    return std::make_unique<CXTPPropExchange>(ImplRef(new Impl(doc, element, loading, depth + 1)));
+  std::unique_ptr<CXTPPropExchange> Section(MadeElement* element, const MadeElement* elementModel) const {
+    return std::make_unique<CXTPPropExchange>(ImplRef(new Impl(doc, element, elementModel, loading, depth + 1)));
+  }
+
+  // A new section of the made element `c`, appended to `e` after `before`.
+  std::unique_ptr<CXTPPropExchange> AppendedSection(MadeElement* e, const NameText& name) const {
+    const MadeElement* before = e->last;
+    MadeElement* c = MadeAppend(e, name);
+    return Section(c, ModelOf(c, nullptr, before));
   }
 
   NameIndex<vplat::Attributes>& Attributes() const {
@@ -570,7 +614,12 @@ struct CXTPPropExchange::Impl {
     const pugi::xml_node e = Element(false);
     return IsNull(e) ? e : children.FindNext(e, name, doc.get(), doc->removals);
   }
-  [[gnu::noinline]] bool StoreKey(LPCTSTR key, std::string_view text) const { return Store(NameText(key), text); }
+  [[gnu::noinline]] bool StoreKey(LPCTSTR key, std::string_view text) const {
+    if (!compact && Made()) {
+      if (const MadeElement* like = Predict(key)) return StoreMade(KnownName(like), text, like);
+    }
+    return Store(NameText(key), text);
+  }
 
   // Loading a value: parses a present key's text into `value`; a missing
   // key takes `*def` when given and otherwise leaves the value.
@@ -689,12 +738,16 @@ BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : F
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
   if (const pugi::xml_node next = m_impl->NextChild(name)) return m_impl->Section(next);
-  const NameText n(name);
   if (m_impl->Made()) {
+    const MadeElement* like = m_impl->Predict(name);
+    const NameText n = like ? Impl::KnownName(like) : NameText(name);
     MadeElement* e = m_impl->MadeElem(true);
     if (!e || !n.valid()) return nullptr;
-    return m_impl->Section(m_impl->MadeChildOrNew(e, n));
+    const MadeElement* before = e->last;
+    MadeElement* c = m_impl->MadeChildOrNew(e, n, like);
+    return m_impl->Section(c, Impl::ModelOf(c, like, before));
   }
+  const NameText n(name);
   pugi::xml_node e = m_impl->Element(!m_impl->loading);
   if (IsNull(e) || !n.valid()) return nullptr;
   const pugi::xml_node c = m_impl->loading ? m_impl->Child(e, n) : m_impl->ChildOrNew(e, n);
@@ -708,7 +761,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchange::AddSection(LPCTSTR name) {
   if (m_impl->Made()) {
     MadeElement* e = m_impl->MadeElem(true);
     if (!e || !n.valid()) return nullptr;
-    return m_impl->Section(m_impl->MadeAppend(e, n));
+    return m_impl->AppendedSection(e, n);
   }
   pugi::xml_node e = m_impl->Element(true);
   if (IsNull(e) || !n.valid()) return nullptr;
@@ -822,7 +875,7 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
       pos = nullptr;
       return nullptr;
     }
-    return m_parent->Section(m_parent->MadeAppend(e, m_name));
+    return m_parent->AppendedSection(e, m_name);
   }
   if (!m_parent->loading) {
     pugi::xml_node e = m_parent->Element(true);

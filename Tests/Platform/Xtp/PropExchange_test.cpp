@@ -732,6 +732,34 @@ void StoreAtRandom(TwoDocuments& docs, unsigned seed, bool mixed) {
   docs.ExpectSameSaves();
 }
 
+// Records stored one after the other mostly repeat the keys of the one
+// before: keys and sections in the same order, then one changed, left out,
+// added, made longer or shorter, or not ASCII, and a key stored twice.
+TEST(PropExchange, RecordsRepeatingTheirKeysStoreAsALoadedOne) {
+  const std::vector<std::vector<const wchar_t*>> records = {
+      {L"ID", L"Sub", L"x", L"y"}, {L"ID", L"Sub", L"x", L"y"}, {L"ID", L"Sub", L"x", L"yy"},
+      {L"ID", L"x", L"Sub", L"y"}, {L"I", L"Sub", L"x", L"y"},   {L"ID", L"Sub", L"名", L"y", L"z"},
+      {L"ID", L"Sub", L"x", L"x"}, {L"ID", L"Sub"},              {L"ID", L"Sub", L"x", L"y"}};
+  TwoDocuments docs;
+  docs.Push(0, [](CXTPPropExchange* px) { return px->GetSection(L"List"); });
+  int value = 0;
+  for (const auto& keys : records) {
+    docs.Push(1, [](CXTPPropExchange* px) { return px->AddSection(L"Record"); });
+    for (const wchar_t* key : keys) {
+      if (std::wcscmp(key, L"Sub") == 0) {
+        docs.Push(2, [](CXTPPropExchange* px) { return px->GetSection(L"Sub"); });
+        docs.Both(3, [&](CXTPPropExchange* px) { int v = value; return PX_Int(px, L"in", v); });
+        docs.Pop();
+        continue;
+      }
+      ++value;
+      docs.Both(2, [&](CXTPPropExchange* px) { int v = value; return PX_Int(px, key, v); });
+    }
+    docs.Pop();
+  }
+  docs.ExpectSameSaves();
+}
+
 TEST(PropExchange, AMadeDocumentStoresAndSavesAsALoadedOne) {
   TwoDocuments docs;
   StoreAtRandom(docs, 7, false);
