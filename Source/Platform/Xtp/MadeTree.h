@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "Xtp/NameIndex.h"
 #include "Xtp/NameText.h"
 
 namespace vplat {
@@ -55,14 +56,14 @@ struct MadeAttrRef {
 };
 
 // The named items of a made element, for NameIndex.
-struct MadeChildren {
+struct MadeChildren : HashFilter {
   using Parent = MadeElementRef;
   using Item = MadeElementRef;
   static Item First(Parent e) { return {e.p->first}; }
   static Item Next(Item i) { return {i.p->next}; }
   static bool Named(Item) { return true; }
 };
-struct MadeAttributes {
+struct MadeAttributes : HashFilter {
   using Parent = MadeElementRef;
   using Item = MadeAttrRef;
   static Item First(Parent e) { return {e.p->firstAttr}; }

@@ -19,7 +19,19 @@
 namespace vplat {
 
 // The children of an element that have names: its child elements, or its attributes.
-struct ChildElements {
+// The key of a name in an index's filter: the cheap FilterKey for the
+// elements of a loaded document (looked up by keys that are compared, not
+// converted), the hash for the items an index learns of by name.
+struct CheapFilter {
+  static std::uint32_t Filter(const NameText& name) { return name.filter(); }
+  static std::uint32_t Filter(std::string_view name) { return FilterKey(name); }
+};
+struct HashFilter {
+  static std::uint32_t Filter(const NameText& name) { return name.hash(); }
+  static std::uint32_t Filter(std::string_view name) { return HashName(name); }
+};
+
+struct ChildElements : CheapFilter {
   using Parent = pugi::xml_node;
   using Item = pugi::xml_node;
   static Item First(pugi::xml_node e) { return e.first_child(); }
@@ -27,7 +39,7 @@ struct ChildElements {
   static bool Named(Item i) { return i.type() == pugi::node_element; }
 };
 
-struct Attributes {
+struct Attributes : HashFilter {
   using Parent = pugi::xml_node;
   using Item = pugi::xml_attribute;
   static Item First(pugi::xml_node e) { return e.first_attribute(); }
@@ -75,16 +87,17 @@ class NameIndex {
     if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
       Reset(element, document, removals);
     }
-    if (m_lastName && m_lastHash == name.hash() && IsNamed(m_lastName, name.view())) return m_last;
+    const std::uint32_t key = Traits::Filter(name);
+    if (m_lastName && m_lastKey == key && IsNamed(m_lastName, name.view())) return m_last;
     if (!m_hashed) {
       const Item next = NextNamed();
       const bool none = IsNull(next);
-      if (!MayHave(name.hash())) {
+      if (!MayHave(key)) {
         if (none) return Item();  // all read, and never that name
         const char* nextName = next.name();
         if (IsNamed(nextName, name.view())) {
-          Add(next, name.hash());
-          return Hit(next, nextName, name.hash());
+          Add(next, key, name.hash());
+          return Hit(next, nextName, key);
         }
       }
     }
@@ -110,10 +123,10 @@ class NameIndex {
       if (c >= 0x80 || c != static_cast<unsigned char>(name[n])) return Item();
     }
     if (key[n] || n == 0) return Item();
-    const std::uint32_t hash = HashName(std::string_view(name, n));
-    if (MayHave(hash)) return Item();
-    Add(next, hash);
-    return Hit(next, name, hash);
+    const std::uint32_t filter = Traits::Filter(std::string_view(name, n));
+    if (MayHave(filter)) return Item();
+    Add(next, filter, 0);  // no table yet, so no hash needed
+    return Hit(next, name, filter);
   }
 
   // The first item named `name`, or the one `append()` adds at the end when
@@ -123,16 +136,16 @@ class NameIndex {
                     Append&& append) {
     if (Item found = Find(element, name, document, removals); !IsNull(found)) return found;
     const Item added = append();  // after a miss everything was read: it follows the read part
-    if (!IsNull(added)) Add(added, name.hash());
+    if (!IsNull(added)) Add(added, Traits::Filter(name), name.hash());
     return added;
   }
 
 
-  // Whether an item of that name may be among the read part.
-  bool MayHave(std::uint32_t hash) const {
+  // Whether an item of a name with that filter key may be among the read part.
+  bool MayHave(std::uint32_t filter) const {
     if (!m_bloomUsed) return false;
     for (int k = 0; k < kProbes; ++k) {
-      const std::uint32_t bit = BloomBit(hash, k);
+      const std::uint32_t bit = BloomBit(filter, k);
       if (!(m_bloom[bit / 64] & (std::uint64_t(1) << (bit % 64)))) return false;
     }
     return true;
@@ -155,17 +168,17 @@ class NameIndex {
     m_removals = removals;
   }
 
-  Item Hit(Item item, const char* name, std::uint32_t hash) {
+  Item Hit(Item item, const char* name, std::uint32_t filter) {
     m_last = item;
     m_lastName = name;
-    m_lastHash = hash;
+    m_lastKey = filter;
     return item;
   }
 
   // Find beyond the usual cases: through the hash table, made first.
   [[gnu::noinline]] Item FindFurther(const NameText& name) {
     if (!m_hashed) HashReadPart();
-    if (Item found = Lookup(name.view(), name.hash()); !IsNull(found)) return Hit(found, found.name(), name.hash());
+    if (Item found = Lookup(name.view(), name.hash()); !IsNull(found)) return Hit(found, found.name(), Traits::Filter(name));
     for (Item next = NextItem(); !IsNull(next); next = NextItem()) {
       SetRead(next);
       if (!Traits::Named(next)) continue;
@@ -173,8 +186,8 @@ class NameIndex {
       const bool asked = itemName == name.view();
       const std::uint32_t itemHash = asked ? name.hash() : HashName(itemName);
       if (!IsNull(Lookup(itemName, itemHash))) continue;  // a later one of a name already known
-      Add(next, itemHash);
-      if (asked) return Hit(next, itemName.data(), name.hash());
+      Add(next, Traits::Filter(itemName), itemHash);
+      if (asked) return Hit(next, itemName.data(), Traits::Filter(name));
     }
     return Item();
   }
@@ -206,17 +219,18 @@ class NameIndex {
     return item[name.size()] == '\0';
   }
 
-  static std::uint32_t BloomBit(std::uint32_t hash, int k) { return (hash >> (10 * k)) & (kBloomBits - 1); }
+  static std::uint32_t BloomBit(std::uint32_t filter, int k) { return (filter >> (10 * k)) & (kBloomBits - 1); }
 
-  // Makes `item`, the first of its name and right after the read part, part of it.
-  void Add(Item item, std::uint32_t hash) {
+  // Makes `item`, the first of its name and right after the read part, part
+  // of it: its filter key goes into the filter, its hash into the table.
+  void Add(Item item, std::uint32_t filter, std::uint32_t hash) {
     SetRead(item);
     if (!m_bloomUsed) {
       m_bloom = {};
       m_bloomUsed = true;
     }
     for (int k = 0; k < kProbes; ++k) {
-      const std::uint32_t bit = BloomBit(hash, k);
+      const std::uint32_t bit = BloomBit(filter, k);
       m_bloom[bit / 64] |= std::uint64_t(1) << (bit % 64);
     }
     if (m_hashed) Insert(item, hash, std::strlen(item.name()));
@@ -274,9 +288,9 @@ class NameIndex {
   Item m_read;                           // the last item of the read part
   bool m_anyRead = false;                // whether the read part holds any item
   bool m_hashed = false;                 // the table below holds the read part
-  Item m_last;                           // the item found last, its name and the name's hash
+  Item m_last;                           // the item found last, its name and the name's filter key
   const char* m_lastName = nullptr;      // null: none yet
-  std::uint32_t m_lastHash = 0;
+  std::uint32_t m_lastKey = 0;
   // The names of the read part; cleared when the first name goes in, so
   // that an index that finds nothing (or is never used) costs nothing.
   std::array<std::uint64_t, kBloomBits / 64> m_bloom;

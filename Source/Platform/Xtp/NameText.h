@@ -66,6 +66,18 @@ inline std::uint32_t HashName(std::string_view s) {
   return h.Finish(s.size());
 }
 
+// A short key of a name for filters: its length and a few of its bytes,
+// mixed. Cheaper than the hash; names that share it only cost a filter a
+// false "may be there".
+inline std::uint32_t FilterKey(std::string_view s) {
+  const std::size_t n = s.size();
+  if (n == 0) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::uint32_t key = static_cast<std::uint32_t>(n) * 0x9E3779B1u ^ p[0] * 0x85EBCA77u ^
+                            p[n / 2] * 0xC2B2AE3Du ^ p[n - 1] * 0x27D4EB2Fu ^ p[n > 1 ? 1 : 0] * 0x165667B1u;
+  return key ^ (key >> 15);
+}
+
 // The object a handle of the XML library stands for (a handle is that one
 // pointer), so that testing and comparing handles needs no call into the
 // library.
@@ -112,6 +124,14 @@ class NameText {
   // the end of the word that holds the NUL may be read.
   bool padded() const { return m_view.data() == m_small; }
   std::uint32_t hash() const { return m_hash; }
+  // FilterKey of the name, worked out when first asked.
+  std::uint32_t filter() const {
+    if (!m_hasFilter) {
+      m_filter = FilterKey(m_view);
+      m_hasFilter = true;
+    }
+    return m_filter;
+  }
 
  private:
   void Take(const std::string& utf8) {
@@ -163,6 +183,8 @@ class NameText {
   std::string_view m_view{m_small, 0};
   bool m_valid = true;
   std::uint32_t m_hash = 0;
+  mutable std::uint32_t m_filter = 0;
+  mutable bool m_hasFilter = false;
 };
 
 }  // namespace vplat
