@@ -69,7 +69,7 @@ inline std::uint32_t HashName(std::string_view s) {
 // A short key of a name for filters: its length and a few of its bytes,
 // mixed. Cheaper than the hash; names that share it only cost a filter a
 // false "may be there".
-inline std::uint32_t FilterKey(std::string_view s) {
+[[gnu::always_inline]] inline std::uint32_t FilterKey(std::string_view s) {
   const std::size_t n = s.size();
   if (n == 0) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());

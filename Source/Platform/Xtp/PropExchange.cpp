@@ -157,21 +157,21 @@ constexpr unsigned kParseOptions =
 
 // The first child element of that name (processing instructions have names too).
 pugi::xml_node FirstElement(pugi::xml_node parent, const char* name) {
-  for (pugi::xml_node c = parent.child(name); c; c = c.next_sibling(name)) {
+  for (pugi::xml_node c = parent.child(name); !IsNull(c); c = c.next_sibling(name)) {
     if (c.type() == pugi::node_element) return c;
   }
   return pugi::xml_node();
 }
 
 pugi::xml_node NextElement(pugi::xml_node node, const char* name) {
-  for (pugi::xml_node c = node.next_sibling(name); c; c = c.next_sibling(name)) {
+  for (pugi::xml_node c = node.next_sibling(name); !IsNull(c); c = c.next_sibling(name)) {
     if (c.type() == pugi::node_element) return c;
   }
   return pugi::xml_node();
 }
 
 bool HasChildElement(pugi::xml_node node) {
-  for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+  for (pugi::xml_node c = node.first_child(); !IsNull(c); c = c.next_sibling()) {
     if (c.type() == pugi::node_element) return true;
   }
   return false;
@@ -189,7 +189,7 @@ std::string_view TextOf(pugi::xml_node element, std::string& joined) {
   if (IsNull(first)) return {};
   if (IsNull(first.next_sibling()) && IsText(first)) return first.value();
   joined.clear();
-  for (pugi::xml_node c = first; c; c = c.next_sibling()) {
+  for (pugi::xml_node c = first; !IsNull(c); c = c.next_sibling()) {
     if (IsText(c)) joined += c.value();
   }
   return joined;
@@ -598,7 +598,7 @@ struct CXTPPropExchange::Impl {
   // goes through these two, so that the code of a lookup is there once.
   [[gnu::noinline]] Lookup FindKey(LPCTSTR key, std::string_view& text, std::string& joined) const {
     if (!compact) {
-      if (const pugi::xml_node c = NextChild(key)) {
+      if (const pugi::xml_node c = NextChild(key); !IsNull(c)) {
         text = TextOf(c, joined);
         return Lookup::kFound;
       }
@@ -671,7 +671,7 @@ struct CXTPPropExchange::Impl {
 
 void Doc::DetachInside(pugi::xml_node parent) {
   for (CXTPPropExchange::Impl* s = live; s; s = s->nextLive) {
-    for (pugi::xml_node n = s->node.parent(); n; n = n.parent()) {
+    for (pugi::xml_node n = s->node.parent(); !IsNull(n); n = n.parent()) {
       if (n == parent) {
         s->node = pugi::xml_node();
         break;
@@ -737,7 +737,7 @@ void CXTPPropExchange::SetCompactMode(BOOL compact) { m_impl->compact = compact 
 BOOL CXTPPropExchange::IsCompactMode() const { return m_impl->compact ? TRUE : FALSE; }
 
 std::unique_ptr<CXTPPropExchange> CXTPPropExchange::GetSection(LPCTSTR name) {
-  if (const pugi::xml_node next = m_impl->NextChild(name)) return m_impl->Section(next);
+  if (const pugi::xml_node next = m_impl->NextChild(name); !IsNull(next)) return m_impl->Section(next);
   if (m_impl->Made()) {
     const MadeElement* like = m_impl->Predict(name);
     const NameText n = like ? Impl::KnownName(like) : NameText(name);
@@ -858,8 +858,9 @@ POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   }
   const pugi::xml_node parent = m_parent->Element(false);
   // An element without children (an empty list) needs no lookup.
-  const pugi::xml_node first = parent && parent.first_child() ? m_parent->Child(parent, m_name) : pugi::xml_node();
-  if (!first) return nullptr;
+  const bool any = !IsNull(parent) && !IsNull(parent.first_child());
+  const pugi::xml_node first = any ? m_parent->Child(parent, m_name) : pugi::xml_node();
+  if (IsNull(first)) return nullptr;
   m_cursor = CXTPPropExchange::ImplRef(new CXTPPropExchange::Impl(m_parent->doc, first, true, m_parent->depth + 1));
   return reinterpret_cast<POSITION>(first.internal_object());
 }
@@ -886,14 +887,14 @@ std::unique_ptr<CXTPPropExchange> CXTPPropExchangeEnumerator::GetNext(POSITION& 
     m_parent->Grew(m_parent->depth + 1);
     return m_parent->Section(e.append_child(m_name.c_str()));
   }
-  if (!m_cursor || !m_cursor->node) {
+  if (!m_cursor || IsNull(m_cursor->node)) {
     pos = nullptr;
     return nullptr;
   }
   const pugi::xml_node current = m_cursor->node;
   const pugi::xml_node next = NextElement(current, m_name.c_str());
   m_cursor->node = next;
-  pos = next ? reinterpret_cast<POSITION>(next.internal_object()) : nullptr;
+  pos = IsNull(next) ? nullptr : reinterpret_cast<POSITION>(next.internal_object());
   return m_parent->Section(current);
 }
 
