@@ -142,6 +142,15 @@ void BM_Exchange(benchmark::State& state, SysEntity::ZelTypeDef kind) {
   CArray<T> records = Records<T>(count);
   double exchange = 0, pugixml = 0, saveT = 0;
   std::size_t bytes = 0;
+  {
+    // Once before the timing, so that the heap holds what the runs need: at
+    // 100,000 records a run is timed once or twice, and a cold one would
+    // count the first touch of fresh memory as the exchange's time.
+    CArray<T> warm;
+    const std::string xml = SaveThroughExchange(kind, records);
+    LoadThroughExchange(kind, xml, warm);
+    benchmark::DoNotOptimize(PugixmlParseAndSave(xml));
+  }
   for (auto _ : state) {
     const auto t0 = Clock::now();
     const std::string xml = SaveThroughExchange(kind, records);
