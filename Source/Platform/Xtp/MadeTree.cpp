@@ -46,8 +46,8 @@ class Output {
     if (m_n == sizeof m_buf) Flush();
     m_buf[m_n++] = c;
   }
-  // A line's indentation and '<' or "</" (formatted output is never nested
-  // deeper than kMaxIndent).
+  // A line's indentation and '<' or "</" (a document nested more deeply
+  // than the blanks reach is written without indentation).
   void Open(int depth, bool formatted, bool closing) {
     static const std::string_view kBlanks(
         "                                                                "
@@ -55,6 +55,11 @@ class Output {
     const std::size_t blanks = formatted ? std::min<std::size_t>(2 * std::size_t(depth), kBlanks.size()) : 0;
     Put(kBlanks.data(), blanks);
     Put(closing ? "</" : "<", closing ? 2 : 1);
+  }
+  // The rest of a closing tag: the name, '>' and the line's end.
+  void Close(const MadeElement* e, bool formatted) {
+    Put(e->name, e->nameLength);
+    Put(formatted ? ">\n" : ">", formatted ? 2 : 1);
   }
   // A text with the references pugixml writes: in an attribute value '&',
   // '<', '"' and every control character; in element text '&', '<', '>' and
@@ -317,8 +322,7 @@ void MadeTree::Write(pugi::xml_writer& w, bool formatted) {
       out.Put('>');
       out.Escaped(e->text, e->length, false);
       out.Put("</", 2);
-      out.Put(e->name, e->nameLength);
-      out.Put(formatted ? ">\n" : ">", formatted ? 2 : 1);
+      out.Close(e, formatted);
     } else {
       out.Put(formatted ? " />\n" : "/>", formatted ? 4 : 2);
     }
@@ -327,8 +331,7 @@ void MadeTree::Write(pugi::xml_writer& w, bool formatted) {
       if (!e) return;
       --depth;
       out.Open(depth, formatted, true);
-      out.Put(e->name, e->nameLength);
-      out.Put(formatted ? ">\n" : ">", formatted ? 2 : 1);
+      out.Close(e, formatted);
     }
     e = e->next;
   }

@@ -45,31 +45,27 @@ struct MadeElement {
   pugi::xml_node_struct* copy;  // its element in the last pugixml copy
 };
 
-// Handles in the form the name indexes take (one pointer, null for none).
-struct MadeElementRef {
-  MadeElement* p = nullptr;
+// A handle in the form the name indexes take (one pointer, null for none).
+template <class T>
+struct MadeRef {
+  T* p = nullptr;
   const char* name() const { return p->name; }
 };
-struct MadeAttrRef {
-  MadeAttr* p = nullptr;
-  const char* name() const { return p->name; }
-};
+using MadeElementRef = MadeRef<MadeElement>;
+using MadeAttrRef = MadeRef<MadeAttr>;
 
-// The named items of a made element, for NameIndex.
-struct MadeChildren : HashFilter {
+// The named items of a made element, for NameIndex: its child elements
+// (from `first`) or its attributes (from `firstAttr`), linked by `next`.
+template <class T, T* MadeElement::*kFirst>
+struct MadeItems : HashFilter {
   using Parent = MadeElementRef;
-  using Item = MadeElementRef;
-  static Item First(Parent e) { return {e.p->first}; }
+  using Item = MadeRef<T>;
+  static Item First(Parent e) { return {e.p->*kFirst}; }
   static Item Next(Item i) { return {i.p->next}; }
   static bool Named(Item) { return true; }
 };
-struct MadeAttributes : HashFilter {
-  using Parent = MadeElementRef;
-  using Item = MadeAttrRef;
-  static Item First(Parent e) { return {e.p->firstAttr}; }
-  static Item Next(Item i) { return {i.p->next}; }
-  static bool Named(Item) { return true; }
-};
+using MadeChildren = MadeItems<MadeElement, &MadeElement::first>;
+using MadeAttributes = MadeItems<MadeAttr, &MadeElement::firstAttr>;
 
 class MadeTree {
  public:
@@ -81,9 +77,9 @@ class MadeTree {
   // The document's element (null until made).
   MadeElement* Root() const { return m_root; }
   MadeElement* MakeRoot(const NameText& name);
-  // Appends a child element or an attribute (no value yet).
+  // Appends a child element, one named as `like` (an element of this
+  // tree), or an attribute (no value yet).
   MadeElement* Append(MadeElement* parent, const NameText& name);
-  // Appends a child element named as `like`, an element of this tree.
   MadeElement* AppendLike(MadeElement* parent, const MadeElement* like);
   MadeAttr* AppendAttr(MadeElement* element, const NameText& name);
   // Sets a text or a value; a NUL character ends it.
@@ -94,8 +90,6 @@ class MadeTree {
   void RemoveChildren(MadeElement* element);
   void RemoveAttributes(MadeElement* element);
 
-  // Whether some element holds a text and child elements.
-  bool Mixed() const { return m_mixed; }
   // About the size of the written document (formatted, without references).
   std::size_t SizeHint() const { return m_sizeHint; }
   // Writes the document as pugixml's save with format_no_declaration and
@@ -131,7 +125,7 @@ class MadeTree {
   MadeElement* m_root = nullptr;
   MadeElement* m_freeElements = nullptr;  // linked through `next`
   MadeAttr* m_freeAttrs = nullptr;
-  bool m_mixed = false;
+  bool m_mixed = false;  // some element holds a text and child elements
   std::size_t m_sizeHint = 0;
 };
 

@@ -18,7 +18,6 @@
 
 namespace vplat {
 
-// The children of an element that have names: its child elements, or its attributes.
 // The key of a name in an index's filter: the cheap FilterKey for the
 // elements of a loaded document (looked up by keys that are compared, not
 // converted), the hash for the items an index learns of by name.
@@ -31,6 +30,7 @@ struct HashFilter {
   static std::uint32_t Filter(std::string_view name) { return HashName(name); }
 };
 
+// The children of an element that have names: its child elements, or its attributes.
 struct ChildElements : CheapFilter {
   using Parent = pugi::xml_node;
   using Item = pugi::xml_node;
@@ -84,9 +84,7 @@ class NameIndex {
 
   // The first item named `name` (null when there is none).
   Item Find(Parent element, const NameText& name, const void* document, std::uint64_t removals) {
-    if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
-      Reset(element, document, removals);
-    }
+    Follow(element, document, removals);
     const std::uint32_t key = Traits::Filter(name);
     if (m_lastName && m_lastKey == key && IsNamed(m_lastName, name.view())) return m_last;
     if (!m_hashed) {
@@ -110,19 +108,13 @@ class NameIndex {
   // the key up with Find. (A name the library read or made is a name the
   // file can hold, and so is a key equal to it.)
   Item FindNext(Parent element, LPCTSTR key, const void* document, std::uint64_t removals) {
-    if (HandleOf(element) != HandleOf(m_element) || document != m_document || removals != m_removals) {
-      Reset(element, document, removals);
-    }
+    Follow(element, document, removals);
     if (m_hashed) return Item();
     const Item next = NextNamed();
     if (IsNull(next)) return Item();
     const char* name = next.name();
     std::size_t n = 0;
-    for (; name[n]; ++n) {
-      const auto c = static_cast<std::uint32_t>(key[n]);
-      if (c >= 0x80 || c != static_cast<unsigned char>(name[n])) return Item();
-    }
-    if (key[n] || n == 0) return Item();
+    if (!ReadsAs(key, name, n) || n == 0) return Item();
     const std::uint32_t filter = Traits::Filter(std::string_view(name, n));
     if (MayHave(filter)) return Item();
     Add(next, filter, 0);  // no table yet, so no hash needed
@@ -161,7 +153,10 @@ class NameIndex {
   static constexpr int kProbes = 2;
   static constexpr int kBloomBits = 1024;
 
-  void Reset(Parent element, const void* document, std::uint64_t removals) {
+  // Starts over when the element, its document or the document's count of
+  // removals is not the one the index knows.
+  void Follow(Parent element, const void* document, std::uint64_t removals) {
+    if (HandleOf(element) == HandleOf(m_element) && document == m_document && removals == m_removals) return;
     Clear();
     m_element = element;
     m_document = document;

@@ -78,6 +78,19 @@ inline std::uint32_t HashName(std::string_view s) {
   return key ^ (key >> 15);
 }
 
+// Whether the wide `key` reads as the NUL-terminated ASCII `name`; gives its
+// length. Nothing of `key` beyond its NUL is read: a shorter one differs
+// there.
+inline bool ReadsAs(LPCTSTR key, const char* name, std::size_t& length) {
+  std::size_t n = 0;
+  for (; name[n]; ++n) {
+    const auto c = static_cast<std::uint32_t>(key[n]);
+    if (c >= 0x80 || c != static_cast<unsigned char>(name[n])) return false;
+  }
+  length = n;
+  return key[n] == 0;
+}
+
 // The object a handle of the XML library stands for (a handle is that one
 // pointer), so that testing and comparing handles needs no call into the
 // library.
@@ -124,14 +137,7 @@ class NameText {
   // the end of the word that holds the NUL may be read.
   bool padded() const { return m_view.data() == m_small; }
   std::uint32_t hash() const { return m_hash; }
-  // FilterKey of the name, worked out when first asked.
-  std::uint32_t filter() const {
-    if (!m_hasFilter) {
-      m_filter = FilterKey(m_view);
-      m_hasFilter = true;
-    }
-    return m_filter;
-  }
+  std::uint32_t filter() const { return FilterKey(m_view); }
 
  private:
   void Take(const std::string& utf8) {
@@ -183,8 +189,6 @@ class NameText {
   std::string_view m_view{m_small, 0};
   bool m_valid = true;
   std::uint32_t m_hash = 0;
-  mutable std::uint32_t m_filter = 0;
-  mutable bool m_hasFilter = false;
 };
 
 }  // namespace vplat

@@ -446,6 +446,10 @@ struct CXTPPropExchange::Impl {
   bool Made() const { return doc->made != nullptr; }
   MadeTree& Tree() const { return *doc->made; }
 
+  // Storing: whether the section has its element, made when missing, in
+  // either form of document.
+  bool MakeElement() const { return Made() ? MadeElem(true) != nullptr : !IsNull(Element(true)); }
+
   // A made document's element of the section; as Element.
   MadeElement* MadeElem(bool make) const { return isRoot ? MadeRoot(make) : made; }
   MadeElement* MadeRoot(bool make) const {
@@ -479,14 +483,10 @@ struct CXTPPropExchange::Impl {
   const MadeElement* Predict(LPCTSTR name) const {
     const MadeElement* m = model;
     if (!m || !made || !name) return nullptr;
-    model = nullptr;
-    for (std::uint32_t i = 0; i < m->nameLength; ++i) {
-      const auto c = static_cast<std::uint32_t>(name[i]);
-      if (c >= 0x80 || c != static_cast<unsigned char>(m->name[i])) return nullptr;
-    }
-    if (name[m->nameLength]) return nullptr;
-    model = m->next;
-    return m;
+    std::size_t length = 0;
+    const bool same = vplat::ReadsAs(name, m->name, length);
+    model = same ? m->next : nullptr;
+    return same ? m : nullptr;
   }
 
   static NameText KnownName(const MadeElement* like) {
@@ -853,8 +853,7 @@ POSITION CXTPPropExchangeEnumerator::GetPosition(DWORD count) {
   m_cursor.reset();
   if (!m_parent || !m_name.valid()) return nullptr;
   if (!m_parent->loading) {
-    const bool there = m_parent->Made() ? m_parent->MadeElem(true) != nullptr : !IsNull(m_parent->Element(true));
-    return there ? reinterpret_cast<POSITION>(this) : nullptr;
+    return m_parent->MakeElement() ? reinterpret_cast<POSITION>(this) : nullptr;
   }
   const pugi::xml_node parent = m_parent->Element(false);
   // An element without children (an empty list) needs no lookup.
@@ -952,8 +951,7 @@ BOOL CXTPPropExchangeXMLNode::OnBeforeExchange() {
     const pugi::xml_node e = m_impl->doc->xml.document_element();
     return e && m_impl->rootName == e.name() ? TRUE : FALSE;
   }
-  if (m_impl->Made()) return m_impl->MadeElem(true) ? TRUE : FALSE;
-  return m_impl->Element(true) ? TRUE : FALSE;
+  return m_impl->MakeElement() ? TRUE : FALSE;
 }
 
 namespace {
@@ -962,8 +960,7 @@ namespace {
 // declaration and the filter switch, and returns what `finish` gives of it.
 template <class Make, class Finish>
 auto SaveDocument(CXTPPropExchange::Impl& root, bool formatted, Make make, Finish finish) {
-  const bool made = root.Made();
-  if (!root.loading) made ? (void)root.MadeElem(true) : (void)root.Element(true);
+  if (!root.loading) root.MakeElement();
   // Indentation grows with the depth, so a deeply nested document would
   // become quadratic in size: it is written without indentation.
   Doc& doc = *root.doc;
@@ -972,12 +969,13 @@ auto SaveDocument(CXTPPropExchange::Impl& root, bool formatted, Make make, Finis
   Xml10Writer w = make(formatted ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                        doc.needsFilter);
-  const unsigned flags = (formatted ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
-  if (made) {
+  if (doc.made) {
     w.Reserve(doc.made->SizeHint());
     doc.made->Write(w, formatted);
+  } else {
+    const unsigned flags = (formatted ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
+    doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
   }
-  else doc.xml.save(w, "  ", flags, pugi::encoding_utf8);
   return finish(w);
 }
 

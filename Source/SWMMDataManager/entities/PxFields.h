@@ -6,7 +6,6 @@
 // VoAcadBase::PX_Point).
 #pragma once
 
-#include <cwchar>
 
 #include "Arx/AcArray.h"
 #include "Arx/AcDbCore.h"
@@ -14,7 +13,6 @@
 #include "Mfc/Array.h"
 #include "Mfc/CString.h"
 #include "Vo/FndBase.h"
-#include "Win/Numbers.h"
 #include "Xtp/PropExchange.h"
 #include "entities/DtFmt.h"
 
@@ -63,19 +61,10 @@ void ForEachElement(CXTPPropExchange* section, LPCTSTR name, INT_PTR count, Visi
   }
 }
 
-// Replaces `values` by the numbers of a text joined by ",", read as CDtFmt
-// reads them (each piece as _wtof reads it, a piece that is no number giving
-// 0; an empty text no values), without making a text of every piece: a
-// number never holds a ",", so each read stops at its piece's end.
-inline void ReadNumberList(const CString& text, AcArray<double>& values) {
-  values.removeAll();
-  if (text.IsEmpty()) return;
-  for (const wchar_t* piece = text.GetString();; ++piece) {
-    values.append(_wtof(piece));
-    piece = std::wcschr(piece, L',');
-    if (!piece) return;
-  }
-}
+// Replaces `values` by the numbers of a text joined by ",", as CDtFmt reads
+// them (each piece as _wtof reads it, a piece that is no number giving 0;
+// an empty text no values).
+inline void ReadNumberList(const CString& text, AcArray<double>& values) { CDtFmt(text).GetDblArr(values); }
 
 // A list of numbers exchanged as one text, the values joined by ",". Loading
 // trims the text and replaces the list by its values; a key missing on load
